@@ -22,6 +22,7 @@
 #include "fileio/language_text.h"
 #include "fileio/scheme_text.h"
 #include "model/parameter_entry.h"
+#include "model/problems.h"
 #include "qpainter/qpainter_surface.h"
 #include "sheet/wheel_numbers.h"
 
@@ -120,7 +121,10 @@ public:
     // width: of the page's printable area; pageHeight: its height, or
     // INT_MAX for one page as high as it takes.
     Sheet(const Scheme& scheme, const SheetOptions& options, int width, int pageHeight)
-        : scheme_(scheme), options_(options), width_(width) {
+        : scheme_(scheme),
+          options_(options),
+          width_(width),
+          problemCars_(CarsWithProblems(FindProblems(scheme))) {
         diagramScale_ = std::min(1.0, width / static_cast<double>(kCarViewWidth));
         Layout(pageHeight);
     }
@@ -234,7 +238,7 @@ private:
             painter.translate(-kStripCut, y - kStripMarksTop);
             QPainterSurface surface(painter, kStripPitch * perRow, kStripMarksBottom);
             // Every car grey: the sheet has no current car.
-            DrawTrainStripCars(surface, scheme_, first, perRow, -1, -1);
+            DrawTrainStripCars(surface, scheme_, first, perRow, -1, -1, problemCars_);
             painter.restore();
             y += kStripRowHeight;
         }
@@ -330,6 +334,7 @@ private:
     const SheetOptions& options_;
     int width_;
     double diagramScale_ = 1;
+    ProblemCars problemCars_;
     std::vector<std::vector<Piece>> pages_;
 };
 

@@ -449,7 +449,7 @@ TEST_F(ToolTest, RenderDrawsTheCarViewAndTheStrip) {
     EXPECT_EQ(strip.pixelColor(60, 40), QColor(100, 255, 210));
     EXPECT_EQ(strip.pixelColor(172, 40), green);
     EXPECT_EQ(strip.convertToFormat(QImage::Format_RGB32),
-              RenderTrainStrip(*testing::TwoCarTrain(3), 1, 0)
+              RenderTrainStrip(*testing::TwoCarTrain(3), 1, 0, ProblemCars{})
                   .convertToFormat(QImage::Format_RGB32))
         << "the editor's strip, with the marks of its complete and reversed cars";
     // The counts below the left ends of the bodies, 4·2 and 2·1: ink in both
@@ -475,6 +475,43 @@ TEST_F(ToolTest, RenderDrawsTheCarViewAndTheStrip) {
               RenderCarView(CarViewOf(*testing::TwoCarTrain(3), 1), 2)
                   .convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(render({"--strip", "--scale", "1.5"}).size(), QSize(1200, 153));
+}
+
+// render --strip finds the file's problems itself: the warning mark stands
+// above the car with a mistyped run, amber, and the strip is otherwise that
+// of the clean train.
+TEST_F(ToolTest, RenderStripMarksTheCarWithAProblem) {
+    auto mistyped = testing::TwoCarTrain(3);
+    mistyped->cars[1].axles[0].run = "18O 340";
+    Put("clean.sch", TrainFile(3));
+    Put("typo.sch", WriteScheme(*mistyped, "typo").bytes);
+    auto render = [&](const std::string& file) {
+        const std::string image = (dir / (file + ".png")).string();
+        const ToolRun run = Tool({"render", (dir / file).string(), "--strip", "-o", image});
+        EXPECT_EQ(run.code, 0) << run.err;
+        return QImage(QString::fromStdString(image)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage clean = render("clean.sch");
+    const QImage marked = render("typo.sch");
+    ASSERT_EQ(marked.size(), clean.size());
+    QRect changed;
+    QRect amber;
+    for (int y = 0; y < clean.height(); ++y) {
+        for (int x = 0; x < clean.width(); ++x) {
+            if (marked.pixel(x, y) != clean.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+            if (marked.pixelColor(x, y) == QColor(255, 176, 0)) {
+                amber |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    // Above car 2's body, within its width.
+    const QRect above(20 + 112, 8, 90, 16);
+    EXPECT_TRUE(above.contains(changed)) << changed.x() << ", " << changed.y() << " "
+                                         << changed.width() << " x " << changed.height();
+    EXPECT_GE(amber.width(), 10);
+    EXPECT_GE(amber.height(), 8);
 }
 
 TEST_F(ToolTest, RenderRefusesCarsAndPositionsOutsideTheScheme) {
