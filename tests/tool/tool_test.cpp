@@ -90,6 +90,7 @@ TEST_F(ToolTest, StrictCheckListsEveryProblemAfterTheOkLine) {
         EXPECT_EQ(run.out, c.out) << c.words[1] << " " << c.words[2];
         EXPECT_EQ(run.err, "");
     }
+    EXPECT_NE(Tool({"--help"}).out.find("  check --strict FILE...\n"), std::string::npos);
     // A file named "--strict" still goes after "--".
     EXPECT_EQ(Tool({"check", "--strict", "--", "--strict"}).out,
               "--strict: cannot be read: No such file or directory\n");
