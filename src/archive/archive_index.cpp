@@ -6,34 +6,8 @@
 #include <numeric>
 #include <utility>
 
-#include "model/problems.h"
 
 namespace quorvane {
-
-Appearance AppearanceAt(const ArchiveFile& file, const Scheme& scheme, int car, int axle) {
-    const CarRecord& record = scheme.cars[static_cast<std::size_t>(car)];
-    const AxleSlot& slot = record.axles[static_cast<std::size_t>(axle)];
-    return {file.relativePath,
-            file.time,
-            scheme.fileName,
-            car + 1,
-            record.carNumber,
-            record.inverted,
-            axle + 1,
-            slot.run,
-            {slot.sides[kLeftSide].wheelSetName, slot.sides[kRightSide].wheelSetName}};
-}
-
-bool CarriesName(const AxleSlot& axle, std::string_view name) {
-    const std::string_view wanted = Trimmed(name);
-    if (wanted.empty()) {
-        return false;
-    }
-    return std::any_of(axle.sides.begin(), axle.sides.end(), [wanted](const WheelSide& side) {
-        return side.wheelSetName.size() <= kMaxIndexedText &&
-               Trimmed(side.wheelSetName) == wanted;
-    });
-}
 
 ArchiveIndex::TextPool::TextPool() {
     Intern({});
@@ -128,6 +102,9 @@ public:
     }
 
     void Finish() {
+        // The axles are most of an index; a vector grown by doubling may
+        // hold nearly as much again unused.
+        index_.axles_.shrink_to_fit();
         std::vector<std::uint32_t> oldestFirst(index_.files_.size());
         std::iota(oldestFirst.begin(), oldestFirst.end(), 0U);
         const std::vector<ArchiveFile>& files = index_.files_;

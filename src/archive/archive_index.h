@@ -25,6 +25,7 @@
 
 #include "archive/archive_read.h"
 #include "archive/archive_walk.h"
+#include "model/problems.h"
 #include "model/scheme.h"
 
 namespace quorvane {
@@ -48,13 +49,14 @@ struct Appearance {
     std::array<std::string, kSides> names;  // left and right wheel, as the file holds them
 };
 
-// The axle at car and axle slot of a scheme read from file, texts as the
-// file holds them.
-Appearance AppearanceAt(const ArchiveFile& file, const Scheme& scheme, int car, int axle);
-
-// Whether either wheel of the axle carries name, compared as the
-// data-quality guard compares texts: both trimmed, then byte for byte.
-bool CarriesName(const AxleSlot& axle, std::string_view name);
+// Whether a wheel's text is the wheel-set name as the index compares
+// names, the data-quality guard's way: both trimmed (name already is),
+// then byte for byte; a text over kMaxIndexedText never is. Most texts
+// differ in length from the name, and that is seen first.
+inline bool IsName(std::string_view text, std::string_view trimmedName) {
+    return text.size() <= kMaxIndexedText && !trimmedName.empty() &&
+           (text == trimmedName || (text.size() > trimmedName.size() && Trimmed(text) == trimmedName));
+}
 
 enum class ArchiveField { Series, CarNumber, AxleName, WheelSetName };
 

@@ -27,7 +27,6 @@ std::optional<QString> LookAt(const QString& path, ArchiveFile& file) {
     file.device = static_cast<std::uint64_t>(info.st_dev);
     file.inode = static_cast<std::uint64_t>(info.st_ino);
     if (!S_ISREG(info.st_mode)) {
-        // Replaced by a FIFO or a folder since the walk: still not opened.
         return QStringLiteral("cannot be read: it is no longer a regular file");
     }
     return std::nullopt;
@@ -41,15 +40,12 @@ bool SameState(const ArchiveFile& a, const ArchiveFile& b) {
 
 ArchiveFileRead ReadArchiveFile(const ArchiveFile& file) {
     ArchiveFileRead read{nullptr, QString(), file};
-    if (std::optional<QString> problem = LookAt(file.path, read.file)) {
-        read.reason = std::move(*problem);
-        return read;
-    }
     SchemeLoadResult loaded = LoadSchemeFile(file.path);
-    ArchiveFile after = read.file;
     if (!loaded.scheme) {
         read.reason = std::move(loaded.reason);
-    } else if (LookAt(file.path, after) || !SameState(read.file, after)) {
+    } else if (std::optional<QString> problem = LookAt(file.path, read.file)) {
+        read.reason = std::move(*problem);
+    } else if (!SameState(file, read.file)) {
         read.reason = QStringLiteral("changed while it was read");
     } else {
         read.scheme = std::move(loaded.scheme);

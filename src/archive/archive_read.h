@@ -16,13 +16,13 @@ namespace quorvane {
 struct ArchiveFileRead {
     std::unique_ptr<Scheme> scheme;  // null when the file was skipped
     QString reason;                  // why it was skipped
-    ArchiveFile file;                // size, time and identity as read
+    ArchiveFile file;                // size, time and identity after the read
 };
 
-// The file at file.path, whatever the walk saw of it: looked at again
-// (following a link), read only when it is a regular file, and refused
-// when its size, time, device or inode differ after the read from before
-// it ("changed while it was read").
+// The file at file.path, read with the reader check uses, which opens only
+// a regular file. Refused when its size, time, device or inode after the
+// read differ from what the walk saw before it ("changed while it was
+// read"): a file being written, or replaced by a save, since the walk.
 ArchiveFileRead ReadArchiveFile(const ArchiveFile& file);
 
 struct ArchiveReadOptions {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,7 +53,7 @@ public:
         struct stat own {};
         if (!options.excludedFile.isEmpty() &&
             ::stat(QFile::encodeName(options.excludedFile).constData(), &own) == 0) {
-            seenFiles_.insert(IdentityOf(own));
+            excluded_ = IdentityOf(own);
         }
     }
 
@@ -104,7 +106,11 @@ public:
                 continue;
             }
             if (S_ISREG(info.st_mode)) {
-                (link ? links_ : files_).push_back({Join(folder, name), relative + name, info});
+                (link ? links_ : listing_.files)
+                    .push_back({QFile::decodeName(QByteArray::fromStdString(Join(folder, name))),
+                                QFile::decodeName(QByteArray::fromStdString(relative + name)),
+                                static_cast<std::int64_t>(info.st_size), TimeOf(info),
+                                IdentityOf(info).first, IdentityOf(info).second});
             }
         }
         ::closedir(dir);
@@ -114,35 +120,37 @@ public:
     }
 
     // The files found, each once: a file under its own name where the
-    // walk met it so, else under its first link.
+    // walk met it so, else under its first link; never the excluded file.
     void Finish() {
-        for (const std::vector<Found>* found : {&files_, &links_}) {
-            for (const Found& file : *found) {
-                if (!seenFiles_.insert(IdentityOf(file.info)).second) {
-                    continue;
-                }
-                listing_.files.push_back(
-                    {QFile::decodeName(QByteArray::fromStdString(file.path)),
-                     QFile::decodeName(QByteArray::fromStdString(file.relative)),
-                     static_cast<std::int64_t>(file.info.st_size), TimeOf(file.info),
-                     IdentityOf(file.info).first, IdentityOf(file.info).second});
+        std::vector<ArchiveFile>& files = listing_.files;
+        std::move(links_.begin(), links_.end(), std::back_inserter(files));
+        // One block for all, rather than a node per file: the reading that
+        // follows allocates a lot, and should find the heap unscattered.
+        std::vector<std::pair<Identity, std::size_t>> found(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            found[i] = {{files[i].device, files[i].inode}, i};
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<bool> again(files.size(), false);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            again[found[i].second] = (i > 0 && found[i - 1].first == found[i].first) ||
+                                     (excluded_ && found[i].first == *excluded_);
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!again[i]) {
+                files[kept++] = std::move(files[i]);
             }
         }
+        files.resize(kept);
     }
 
 private:
-    struct Found {
-        std::string path;
-        std::string relative;
-        struct stat info;
-    };
-
     const ArchiveWalkOptions& options_;
     ArchiveListing& listing_;
-    std::set<Identity> seenFiles_;
+    std::optional<Identity> excluded_;
     std::set<Identity> seenFolders_;
-    std::vector<Found> files_;
-    std::vector<Found> links_;
+    std::vector<ArchiveFile> links_;
 };
 
 }  // namespace

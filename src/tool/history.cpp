@@ -30,10 +30,15 @@ int HistoryUsage(std::ostream& err, const std::string& problem) {
     return kToolUsage;
 }
 
-struct Found {
+// One row of the listing: where it sorts, and its CSV among all rows'.
+struct Row {
     std::size_t name = 0;  // which of the names asked for
-    std::string heldName;  // as the file holds it
-    Appearance appearance;
+    FileTime date = 0;
+    QString file;
+    int car = 0;
+    int axle = 0;
+    std::size_t offset = 0;  // in the rows' CSV
+    std::size_t size = 0;
 };
 
 // The file's local date, as ISO 8601.
@@ -44,31 +49,107 @@ std::string Date(FileTime time) {
         .toStdString();
 }
 
-void WriteRows(const std::vector<Found>& rows, bool spreadsheetSafe, const CsvSend& send) {
-    CsvStream csv(spreadsheetSafe, send);
-    for (const char* header : {"wheel-set name", "date", "file", "scheme name", "car",
-                               "car number", "orientation", "axle", "run"}) {
-        csv.Field(header);
-    }
-    csv.EndRow();
-    for (const Found& row : rows) {
-        if (!csv.Ok()) {
-            break;
+// The rows as they are found, each made into CSV at once and kept in one
+// buffer, so that thousands of rows do not scatter small texts over the
+// heap that every file's reading then has to search.
+class Rows {
+public:
+    Rows(const std::vector<std::string>& names, bool spreadsheetSafe)
+        : names_(names),
+          append_([this](std::string_view block) {
+              csv_.append(block);
+              return true;
+          }),
+          stream_(spreadsheetSafe, append_) {}
+
+    void Take(const ArchiveFile& file, const Scheme& scheme) {
+        std::string date;  // made for the file's first row only
+        for (int c = 0; c < scheme.state.carCount; ++c) {
+            const CarRecord& car = scheme.cars[static_cast<std::size_t>(c)];
+            for (int a = 0; a < car.axleCount; ++a) {
+                const AxleSlot& axle = car.axles[static_cast<std::size_t>(a)];
+                for (std::size_t n = 0; n < names_.size(); ++n) {
+                    for (const WheelSide& side : axle.sides) {
+                        if (!IsName(side.wheelSetName, names_[n])) {
+                            continue;
+                        }
+                        if (date.empty()) {
+                            date = Date(file.time);
+                        }
+                        rows_.push_back({n, file.time, file.relativePath, c + 1, a + 1,
+                                         csv_.size(), 0});
+                        stream_.SchemeField(side.wheelSetName);
+                        stream_.Field(date);
+                        stream_.Field(file.relativePath.toStdString());
+                        stream_.SchemeField(scheme.fileName);
+                        stream_.Field(std::to_string(c + 1));
+                        stream_.SchemeField(car.carNumber);
+                        stream_.Field(car.inverted ? "inverted" : "direct");
+                        stream_.Field(std::to_string(a + 1));
+                        stream_.SchemeField(axle.run);
+                        stream_.EndRow();
+                        stream_.Finish();
+                        rows_.back().size = csv_.size() - rows_.back().offset;
+                        break;
+                    }
+                }
+            }
         }
-        const Appearance& a = row.appearance;
-        csv.SchemeField(row.heldName);
-        csv.Field(Date(a.date));
-        csv.Field(a.file.toStdString());
-        csv.SchemeField(a.schemeName);
-        csv.Field(std::to_string(a.car));
-        csv.SchemeField(a.carNumber);
-        csv.Field(a.inverted ? "inverted" : "direct");
-        csv.Field(std::to_string(a.axle));
-        csv.SchemeField(a.run);
-        csv.EndRow();
     }
-    csv.Finish();
-}
+
+    bool Found(std::size_t name) const {
+        return std::any_of(rows_.begin(), rows_.end(),
+                           [name](const Row& row) { return row.name == name; });
+    }
+
+    // Name by name as asked; each oldest first, of one date by file, then
+    // car, then axle; after a header row.
+    void Send(bool spreadsheetSafe, const CsvSend& send) {
+        std::sort(rows_.begin(), rows_.end(), [](const Row& x, const Row& y) {
+            if (x.name != y.name) {
+                return x.name < y.name;
+            }
+            if (x.date != y.date) {
+                return x.date < y.date;
+            }
+            if (x.file != y.file) {
+                return x.file < y.file;
+            }
+            return x.car != y.car ? x.car < y.car : x.axle < y.axle;
+        });
+        CsvStream csv(spreadsheetSafe, send);
+        for (const char* header : {"wheel-set name", "date", "file", "scheme name", "car",
+                                   "car number", "orientation", "axle", "run"}) {
+            csv.Field(header);
+        }
+        csv.EndRow();
+        if (!csv.Finish()) {
+            return;
+        }
+        // Sent in blocks, as plan's rows are.
+        constexpr std::size_t kBlock = 64 * 1024;
+        std::string block;
+        for (const Row& row : rows_) {
+            block.append(csv_, row.offset, row.size);
+            if (block.size() >= kBlock) {
+                if (!send(block)) {
+                    return;
+                }
+                block.clear();
+            }
+        }
+        if (!block.empty()) {
+            send(block);
+        }
+    }
+
+private:
+    const std::vector<std::string>& names_;
+    std::string csv_;
+    std::vector<Row> rows_;
+    CsvSend append_;
+    CsvStream stream_;
+};
 
 }  // namespace
 
@@ -130,48 +211,16 @@ int History(const QStringList& words, std::ostream& out, std::ostream& err) {
     for (const ArchiveSkip& skip : listing.unreadFolders) {
         options.skipped(skip);
     }
-    std::vector<Found> rows;
-    ReadArchiveFiles(listing.files, options, [&](const ArchiveFile& file, const Scheme& scheme) {
-        for (int c = 0; c < scheme.state.carCount; ++c) {
-            const CarRecord& car = scheme.cars[static_cast<std::size_t>(c)];
-            for (int a = 0; a < car.axleCount; ++a) {
-                const AxleSlot& axle = car.axles[static_cast<std::size_t>(a)];
-                for (std::size_t n = 0; n < names.size(); ++n) {
-                    if (!CarriesName(axle, names[n])) {
-                        continue;
-                    }
-                    const bool left = Trimmed(axle.sides[kLeftSide].wheelSetName) == names[n];
-                    rows.push_back({n,
-                                    axle.sides[static_cast<std::size_t>(left ? kLeftSide
-                                                                             : kRightSide)]
-                                        .wheelSetName,
-                                    AppearanceAt(file, scheme, c, a)});
-                }
-            }
-        }
-    });
-    // Name by name as asked; each oldest first, of one date by file, then
-    // car, then axle.
-    std::sort(rows.begin(), rows.end(), [](const Found& x, const Found& y) {
-        const Appearance& a = x.appearance;
-        const Appearance& b = y.appearance;
-        if (x.name != y.name) {
-            return x.name < y.name;
-        }
-        if (a.date != b.date) {
-            return a.date < b.date;
-        }
-        if (a.file != b.file) {
-            return a.file < b.file;
-        }
-        return a.car != b.car ? a.car < b.car : a.axle < b.axle;
+    Rows rows(names, parser.isSet(spreadsheetSafe));
+    ReadArchiveFiles(listing.files, options, [&rows](const ArchiveFile& file, const Scheme& scheme) {
+        rows.Take(file, scheme);
     });
     const int written = WriteCsvOutput(path, out, err, [&](const CsvSend& send) {
-        WriteRows(rows, parser.isSet(spreadsheetSafe), send);
+        rows.Send(parser.isSet(spreadsheetSafe), send);
     });
     bool allFound = true;
     for (std::size_t n = 0; n < names.size(); ++n) {
-        if (std::none_of(rows.begin(), rows.end(), [n](const Found& row) { return row.name == n; })) {
+        if (!rows.Found(n)) {
             err << "quorvane-tool history: wheel set '" << Local(DecodeSchemeText(names[n]))
                 << "' is not in the archive\n";
             allFound = false;
