@@ -68,7 +68,8 @@ public:
         if (dir == nullptr) {
             const int error = errno;
             listing_.unreadFolders.push_back(
-                {QFile::decodeName(QByteArray::fromStdString(relative.empty() ? "." : relative)),
+                {QFile::decodeName(QByteArray::fromStdString(
+                     relative.empty() ? "." : relative.substr(0, relative.size() - 1))),
                  QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(error))});
             return;
         }
