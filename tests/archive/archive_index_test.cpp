@@ -155,6 +155,24 @@ TEST_F(ArchiveIndexTest, AReadAgainReadsOnlyFilesThatChanged) {
         << "the index read before stays as it was";
 }
 
+// A file that changes after the walk looked at it is not taken: what was
+// read may be half of a save. The next read takes it.
+TEST_F(ArchiveIndexTest, AFileThatChangedSinceTheWalkIsSkipped) {
+    const ArchiveListing listing = ListArchive(Folder());
+    PutScheme("2026/sub/deeper.sch", *SmallTrain({"F", "4521", "G", "H"}, {"1", "160", "3", "4"}),
+              3);  // the same date, another size
+    const ArchiveIndex index = BuildArchiveIndex(listing);
+    EXPECT_EQ(index.Files().size(), 2U);
+    EXPECT_EQ(index.SkippedCount(), 2U);
+    ASSERT_EQ(index.FirstSkips().size(), 2U);
+    EXPECT_EQ(index.FirstSkips()[0].relativePath, "2026/sub/deeper.sch");
+    EXPECT_EQ(index.FirstSkips()[0].reason, "changed while it was read");
+    EXPECT_TRUE(index.Appearances("F").empty());
+
+    const ArchiveIndex again = RereadArchiveIndex(index, ListArchive(Folder()));
+    EXPECT_EQ(Where(again.Appearances("F")), (std::vector<std::string>{"2026/sub/deeper.sch 1/1 1"}));
+}
+
 // The caller's wish to stop arrives between two files, from the per-file
 // callback as a flag set on another thread would.
 TEST_F(ArchiveIndexTest, StopsBetweenFilesWhenAsked) {
