@@ -1,5 +1,7 @@
 #include "scratch_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +76,9 @@ const std::vector<std::string>& ArchiveFiles() {
             }
             made.push_back((ArchiveFolder().filename() / name).string());
         }
+        // Written back to the disk before any benchmark reads them, so that
+        // the first to run does not share the disk with the write-back.
+        ::sync();
         return made;
     }();
     return names;

@@ -48,10 +48,12 @@ public:
     explicit ArchiveIndexBuilder(ArchiveIndex& index) : index_(index) {}
 
     void Add(const ArchiveFile& file, const Scheme& scheme) {
-        const auto fileIndex = static_cast<std::uint32_t>(index_.files_.size());
-        index_.files_.push_back(file);
-        index_.fileTexts_.push_back({Intern(scheme.fileName),
-                                     static_cast<std::uint32_t>(index_.axles_.size()), 0});
+        auto axles = std::make_shared<std::vector<ArchiveIndex::Axle>>();
+        std::size_t count = 0;
+        for (int c = 0; c < scheme.state.carCount; ++c) {
+            count += static_cast<std::size_t>(scheme.cars[static_cast<std::size_t>(c)].axleCount);
+        }
+        axles->reserve(count);
         for (int c = 0; c < scheme.state.carCount; ++c) {
             const CarRecord& car = scheme.cars[static_cast<std::size_t>(c)];
             const ArchiveIndex::TextId series = Intern(car.series);
@@ -59,7 +61,6 @@ public:
             for (int a = 0; a < car.axleCount; ++a) {
                 const AxleSlot& slot = car.axles[static_cast<std::size_t>(a)];
                 ArchiveIndex::Axle axle;
-                axle.file = fileIndex;
                 axle.series = series;
                 axle.carNumber = number;
                 axle.axleName = Intern(slot.axleName);
@@ -73,25 +74,16 @@ public:
                 axle.car = static_cast<std::uint8_t>(c);
                 axle.axle = static_cast<std::uint8_t>(a);
                 axle.inverted = car.inverted;
-                index_.axles_.push_back(axle);
+                axles->push_back(axle);
             }
         }
-        index_.fileTexts_.back().axleCount =
-            static_cast<std::uint32_t>(index_.axles_.size()) - index_.fileTexts_.back().firstAxle;
+        Append(file, Intern(scheme.fileName), std::move(axles));
     }
 
     // The file as previous holds it, whose texts index_ shares.
     void Keep(const ArchiveIndex& previous, std::size_t file) {
-        const auto fileIndex = static_cast<std::uint32_t>(index_.files_.size());
-        const ArchiveIndex::File& texts = previous.fileTexts_[file];
-        index_.files_.push_back(previous.files_[file]);
-        index_.fileTexts_.push_back(
-            {texts.schemeName, static_cast<std::uint32_t>(index_.axles_.size()), texts.axleCount});
-        const auto first = previous.axles_.begin() + texts.firstAxle;
-        for (auto axle = first; axle != first + texts.axleCount; ++axle) {
-            index_.axles_.push_back(*axle);
-            index_.axles_.back().file = fileIndex;
-        }
+        Append(previous.files_[file], previous.fileTexts_[file].schemeName,
+               previous.fileTexts_[file].axles);
     }
 
     void Skip(ArchiveSkip skip) {
@@ -102,9 +94,6 @@ public:
     }
 
     void Finish() {
-        // The axles are most of an index; a vector grown by doubling may
-        // hold nearly as much again unused.
-        index_.axles_.shrink_to_fit();
         std::vector<std::uint32_t> oldestFirst(index_.files_.size());
         std::iota(oldestFirst.begin(), oldestFirst.end(), 0U);
         const std::vector<ArchiveFile>& files = index_.files_;
@@ -118,19 +107,20 @@ public:
         for (const std::uint32_t file : oldestFirst) {
             const FileTime time = files[file].time;
             const ArchiveIndex::File& texts = index_.fileTexts_[file];
-            for (std::uint32_t i = texts.firstAxle; i < texts.firstAxle + texts.axleCount; ++i) {
-                const ArchiveIndex::Axle& axle = index_.axles_[i];
+            for (std::uint32_t i = 0; i < texts.axles->size(); ++i) {
+                const ArchiveIndex::Axle& axle = (*texts.axles)[i];
+                const std::uint32_t number = texts.firstAxle + i;
                 Date(newest, ArchiveField::Series, axle.series, time);
                 Date(newest, ArchiveField::CarNumber, axle.carNumber, time);
                 Date(newest, ArchiveField::AxleName, axle.axleName, time);
                 const ArchiveIndex::TextId left = Trimmed(axle.names[kLeftSide]);
                 const ArchiveIndex::TextId right = Trimmed(axle.names[kRightSide]);
                 if (left != 0) {
-                    index_.byName_[left].push_back(i);
+                    index_.byName_[left].push_back(number);
                     Date(newest, ArchiveField::WheelSetName, left, time);
                 }
                 if (right != 0 && right != left) {
-                    index_.byName_[right].push_back(i);
+                    index_.byName_[right].push_back(number);
                     Date(newest, ArchiveField::WheelSetName, right, time);
                 }
             }
@@ -152,6 +142,15 @@ public:
     }
 
 private:
+    void Append(const ArchiveFile& file, ArchiveIndex::TextId schemeName,
+                ArchiveIndex::Axles axles) {
+        const std::size_t count = axles->size();
+        index_.files_.push_back(file);
+        index_.fileTexts_.push_back(
+            {schemeName, static_cast<std::uint32_t>(index_.axleCount_), std::move(axles)});
+        index_.axleCount_ += count;
+    }
+
     static constexpr FileTime kNever = std::numeric_limits<FileTime>::min();
     static constexpr ArchiveIndex::TextId kUnknown = std::numeric_limits<ArchiveIndex::TextId>::max();
 
@@ -274,12 +273,21 @@ const std::vector<std::uint32_t>* ArchiveIndex::AxlesNamed(std::string_view name
     return found == byName_.end() ? nullptr : &found->second;
 }
 
-Appearance ArchiveIndex::AppearanceOf(std::uint32_t index) const {
-    const Axle& axle = axles_[index];
-    const ArchiveFile& file = files_[axle.file];
+std::uint32_t ArchiveIndex::FileOf(std::uint32_t axle) const {
+    const auto after = std::upper_bound(
+        fileTexts_.begin(), fileTexts_.end(), axle,
+        [](std::uint32_t number, const File& file) { return number < file.firstAxle; });
+    return static_cast<std::uint32_t>(after - fileTexts_.begin() - 1);
+}
+
+Appearance ArchiveIndex::AppearanceOf(std::uint32_t number) const {
+    const std::uint32_t fileIndex = FileOf(number);
+    const File& texts = fileTexts_[fileIndex];
+    const Axle& axle = (*texts.axles)[number - texts.firstAxle];
+    const ArchiveFile& file = files_[fileIndex];
     return {file.relativePath,
             file.time,
-            texts_.Text(fileTexts_[axle.file].schemeName),
+            texts_.Text(texts.schemeName),
             axle.car + 1,
             texts_.Text(axle.carNumber),
             axle.inverted,
@@ -318,7 +326,7 @@ std::optional<Appearance> ArchiveIndex::NewestBefore(std::string_view name, File
     }
     // The axles go from the oldest file to the newest.
     const auto after = std::partition_point(axles->begin(), axles->end(), [&](std::uint32_t axle) {
-        return files_[axles_[axle].file].time < date;
+        return files_[FileOf(axle)].time < date;
     });
     if (after == axles->begin()) {
         return std::nullopt;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ public:
     std::vector<ArchiveText> Texts(ArchiveField field) const;
 
     const std::vector<ArchiveFile>& Files() const { return files_; }  // as read, newest first
-    std::size_t AxleCount() const { return axles_.size(); }
+    std::size_t AxleCount() const { return axleCount_; }
     std::size_t SkippedCount() const { return skippedCount_; }
     const std::vector<ArchiveSkip>& FirstSkips() const { return firstSkips_; }  // kKeptSkips
     bool Cut() const { return cut_; }  // the walk's limit left out older files
@@ -119,7 +120,6 @@ private:
         std::vector<const std::string*> texts_;
     };
     struct Axle {
-        std::uint32_t file = 0;
         TextId series = 0;
         TextId carNumber = 0;
         TextId axleName = 0;
@@ -129,20 +129,25 @@ private:
         std::uint8_t axle = 0;  // slot
         bool inverted = false;
     };
+    // A file's axles, car by car, axle by axle: a table each, sized at
+    // once, and shared by the indexes read again after it.
+    using Axles = std::shared_ptr<const std::vector<Axle>>;
     struct File {
         TextId schemeName = 0;
-        std::uint32_t firstAxle = 0;
-        std::uint32_t axleCount = 0;
+        std::uint32_t firstAxle = 0;  // the number of its first axle in the index
+        Axles axles;
     };
 
+    std::uint32_t FileOf(std::uint32_t axle) const;
     Appearance AppearanceOf(std::uint32_t axle) const;
     const std::vector<std::uint32_t>* AxlesNamed(std::string_view name) const;
 
     TextPool texts_;
     std::vector<ArchiveFile> files_;
     std::vector<File> fileTexts_;  // alongside files_
-    std::vector<Axle> axles_;      // file by file, car by car, axle by axle
-    // Trimmed wheel-set name → its axles, in the order of axles_.
+    std::size_t axleCount_ = 0;
+    // Trimmed wheel-set name → the numbers of its axles, from the oldest
+    // file to the newest.
     std::unordered_map<TextId, std::vector<std::uint32_t>> byName_;
     std::array<std::vector<std::pair<TextId, FileTime>>, 4> fieldTexts_;
     std::size_t skippedCount_ = 0;
