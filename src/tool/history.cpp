@@ -56,6 +56,7 @@ class Rows {
 public:
     Rows(const std::vector<std::string>& names, bool spreadsheetSafe)
         : names_(names),
+          spreadsheetSafe_(spreadsheetSafe),
           append_([this](std::string_view block) {
               csv_.append(block);
               return true;
@@ -104,7 +105,7 @@ public:
 
     // Name by name as asked; each oldest first, of one date by file, then
     // car, then axle; after a header row.
-    void Send(bool spreadsheetSafe, const CsvSend& send) {
+    void Send(const CsvSend& send) {
         std::sort(rows_.begin(), rows_.end(), [](const Row& x, const Row& y) {
             if (x.name != y.name) {
                 return x.name < y.name;
@@ -117,7 +118,7 @@ public:
             }
             return x.car != y.car ? x.car < y.car : x.axle < y.axle;
         });
-        CsvStream csv(spreadsheetSafe, send);
+        CsvStream csv(spreadsheetSafe_, send);
         for (const char* header : {"wheel-set name", "date", "file", "scheme name", "car",
                                    "car number", "orientation", "axle", "run"}) {
             csv.Field(header);
@@ -145,6 +146,7 @@ public:
 
 private:
     const std::vector<std::string>& names_;
+    bool spreadsheetSafe_;
     std::string csv_;
     std::vector<Row> rows_;
     CsvSend append_;
@@ -215,9 +217,8 @@ int History(const QStringList& words, std::ostream& out, std::ostream& err) {
     ReadArchiveFiles(listing.files, options, [&rows](const ArchiveFile& file, const Scheme& scheme) {
         rows.Take(file, scheme);
     });
-    const int written = WriteCsvOutput(path, out, err, [&](const CsvSend& send) {
-        rows.Send(parser.isSet(spreadsheetSafe), send);
-    });
+    const int written =
+        WriteCsvOutput(path, out, err, [&rows](const CsvSend& send) { rows.Send(send); });
     bool allFound = true;
     for (std::size_t n = 0; n < names.size(); ++n) {
         if (!rows.Found(n)) {
