@@ -38,10 +38,9 @@ void BM_ToolHistory(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const ChildRun run =
-            RunChild({QUORVANE_TOOL, "history", WheelSetName(), "--archive",
-                      ArchiveFolder().string()},
-                     {}, ScratchFolder().string(), std::nullopt);
+        const ChildRun run = RunChild(
+            {QUORVANE_TOOL, "history", WheelSetName(), "--archive", ArchiveFolder().string()}, {},
+            ScratchFolder().string(), std::nullopt);
         if (run.exitCode != 0) {
             state.SkipWithError("quorvane-tool history did not find the name");
             break;
@@ -59,8 +58,8 @@ void BM_ArchiveIndex(benchmark::State& state) {
     for (auto _ : state) {
         const double heapBefore = HeapInUse();
         const auto start = std::chrono::steady_clock::now();
-        const ArchiveIndex index = BuildArchiveIndex(
-            ListArchive(folder, {QString(), kEditorArchiveLimit, {}}));
+        const ArchiveIndex index =
+            BuildArchiveIndex(ListArchive(folder, {QString(), kEditorArchiveLimit, {}}));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (index.Files().size() != ArchiveFiles().size() || index.SkippedCount() != 0) {
             state.SkipWithError("the index did not take every file");

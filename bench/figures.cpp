@@ -38,8 +38,8 @@ std::span<const Figure> Figures() {
         // matching or the index itself) must stay a fraction of it.
         {"BM_ToolHistory", "quorvane-tool history of one name, the same 10,000 files",
          Measure::Time, "ms", 0, "BM_ToolCheck", 1.5},
-        {"BM_ArchiveIndex", "first index of the same 10,000 files, walk included",
-         Measure::Time, "ms", 0, "BM_ToolCheck", 3},
+        {"BM_ArchiveIndex", "first index of the same 10,000 files, walk included", Measure::Time,
+         "ms", 0, "BM_ToolCheck", 3},
         {"BM_ArchiveIndex", "heap the index of the same files holds", Measure::HeapMegabytes, "MB",
          0},
         {"BM_ToolPlanHugeSeries", "quorvane-tool plan, 16 MiB file, one huge series", Measure::Time,

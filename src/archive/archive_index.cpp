@@ -6,7 +6,6 @@
 #include <numeric>
 #include <utility>
 
-
 namespace quorvane {
 
 ArchiveIndex::TextPool::TextPool() {
@@ -97,10 +96,12 @@ public:
         std::vector<std::uint32_t> oldestFirst(index_.files_.size());
         std::iota(oldestFirst.begin(), oldestFirst.end(), 0U);
         const std::vector<ArchiveFile>& files = index_.files_;
-        std::sort(oldestFirst.begin(), oldestFirst.end(), [&files](std::uint32_t a, std::uint32_t b) {
-            return files[a].time != files[b].time ? files[a].time < files[b].time
-                                                  : files[a].relativePath < files[b].relativePath;
-        });
+        std::sort(oldestFirst.begin(), oldestFirst.end(),
+                  [&files](std::uint32_t a, std::uint32_t b) {
+                      return files[a].time != files[b].time
+                                 ? files[a].time < files[b].time
+                                 : files[a].relativePath < files[b].relativePath;
+                  });
         // Going from the oldest file to the newest, the last date written
         // for a text is its newest, and each name's axles come in order.
         std::array<std::vector<FileTime>, 4> newest;
@@ -152,7 +153,8 @@ private:
     }
 
     static constexpr FileTime kNever = std::numeric_limits<FileTime>::min();
-    static constexpr ArchiveIndex::TextId kUnknown = std::numeric_limits<ArchiveIndex::TextId>::max();
+    static constexpr ArchiveIndex::TextId kUnknown =
+        std::numeric_limits<ArchiveIndex::TextId>::max();
 
     ArchiveIndex::TextId Intern(const std::string& text) {
         return text.size() > kMaxIndexedText ? 0 : index_.texts_.Intern(text);

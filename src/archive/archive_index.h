@@ -56,13 +56,14 @@ struct Appearance {
 // differ in length from the name, and that is seen first.
 inline bool IsName(std::string_view text, std::string_view trimmedName) {
     return text.size() <= kMaxIndexedText && !trimmedName.empty() &&
-           (text == trimmedName || (text.size() > trimmedName.size() && Trimmed(text) == trimmedName));
+           (text == trimmedName ||
+            (text.size() > trimmedName.size() && Trimmed(text) == trimmedName));
 }
 
 enum class ArchiveField { Series, CarNumber, AxleName, WheelSetName };
 
 struct ArchiveText {
-    std::string text;  // trimmed
+    std::string text;   // trimmed
     FileTime date = 0;  // of the newest file that holds it
 };
 
@@ -83,7 +84,7 @@ public:
     std::size_t AxleCount() const { return axleCount_; }
     std::size_t SkippedCount() const { return skippedCount_; }
     const std::vector<ArchiveSkip>& FirstSkips() const { return firstSkips_; }  // kKeptSkips
-    bool Cut() const { return cut_; }  // the walk's limit left out older files
+    bool Cut() const { return cut_; }          // the walk's limit left out older files
     bool Stopped() const { return stopped_; }  // the walk or the read was stopped
 
 private:
@@ -157,7 +158,8 @@ private:
 };
 
 // Reads every file of the listing into a new index.
-ArchiveIndex BuildArchiveIndex(const ArchiveListing& listing, const ArchiveReadOptions& options = {});
+ArchiveIndex BuildArchiveIndex(const ArchiveListing& listing,
+                               const ArchiveReadOptions& options = {});
 
 // The index of a fresh listing, reading again only the files that are new
 // or whose size, time, device or inode changed since previous read them;

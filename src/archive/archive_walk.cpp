@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QByteArray>
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -70,7 +70,8 @@ public:
             listing_.unreadFolders.push_back(
                 {QFile::decodeName(QByteArray::fromStdString(
                      relative.empty() ? "." : relative.substr(0, relative.size() - 1))),
-                 QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(error))});
+                 QStringLiteral("cannot be read: ") +
+                     QString::fromLocal8Bit(std::strerror(error))});
             return;
         }
         struct stat self {};

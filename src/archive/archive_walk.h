@@ -57,8 +57,8 @@ struct ArchiveWalkOptions {
 // to a file counts, one to a folder is not followed; a file reached by
 // several names counts once: under its own name when the walk meets it, of
 // several hard links the first in the order of the walk (folders sorted by
-// name, a folder's files before its subfolders), else under its first link. A missing or unreadable folder gives no files and
-// one unreadFolders entry.
+// name, a folder's files before its subfolders), else under its first link. A missing or unreadable
+// folder gives no files and one unreadFolders entry.
 ArchiveListing ListArchive(const QString& folder, const ArchiveWalkOptions& options = {});
 
 }  // namespace quorvane

@@ -77,8 +77,8 @@ public:
                         if (date.empty()) {
                             date = Date(file.time);
                         }
-                        rows_.push_back({n, file.time, file.relativePath, c + 1, a + 1,
-                                         csv_.size(), 0});
+                        rows_.push_back(
+                            {n, file.time, file.relativePath, c + 1, a + 1, csv_.size(), 0});
                         stream_.SchemeField(side.wheelSetName);
                         stream_.Field(date);
                         stream_.Field(file.relativePath.toStdString());
@@ -201,7 +201,7 @@ int History(const QStringList& words, std::ostream& out, std::ostream& err) {
     }
 
     // A skipped file is named as the user can open it.
-    const QString prefix = !parser.isSet(archive) ? QString()
+    const QString prefix = !parser.isSet(archive)              ? QString()
                            : folder.endsWith(QLatin1Char('/')) ? folder
                                                                : folder + QLatin1Char('/');
     ArchiveReadOptions options;
@@ -214,9 +214,9 @@ int History(const QStringList& words, std::ostream& out, std::ostream& err) {
         options.skipped(skip);
     }
     Rows rows(names, parser.isSet(spreadsheetSafe));
-    ReadArchiveFiles(listing.files, options, [&rows](const ArchiveFile& file, const Scheme& scheme) {
-        rows.Take(file, scheme);
-    });
+    ReadArchiveFiles(
+        listing.files, options,
+        [&rows](const ArchiveFile& file, const Scheme& scheme) { rows.Take(file, scheme); });
     const int written =
         WriteCsvOutput(path, out, err, [&rows](const CsvSend& send) { rows.Send(send); });
     bool allFound = true;

@@ -13,8 +13,8 @@ namespace {
 
 // Where an appearance is: "file car/axle run", enough to tell them apart.
 std::string Where(const Appearance& a) {
-    return a.file.toStdString() + " " + std::to_string(a.car) + "/" + std::to_string(a.axle) +
-           " " + a.run;
+    return a.file.toStdString() + " " + std::to_string(a.car) + "/" + std::to_string(a.axle) + " " +
+           a.run;
 }
 
 std::vector<std::string> Where(const std::vector<Appearance>& appearances) {
@@ -33,8 +33,8 @@ protected:
     void SetUp() override {
         ArchiveTest::SetUp();
         PutScheme("2025/old.SCH", *SmallTrain({"4521", "B", "C", "D"}, {"100", "2", "3", "4"}), 1);
-        PutScheme("2026/sub/deeper.sch", *SmallTrain({"F", " 4521", "G", "H"}, {"1", "150", "3", "4"}),
-                  3);
+        PutScheme("2026/sub/deeper.sch",
+                  *SmallTrain({"F", " 4521", "G", "H"}, {"1", "150", "3", "4"}), 3);
         auto newest = SmallTrain({"E", "4521", "X", "4521"}, {"1", "182 340", "3", "190 000"});
         newest->cars[1].axles[0].sides[kRightSide].wheelSetName = "4521";
         PutScheme("2026/new.sch", *newest, 5);
@@ -107,9 +107,15 @@ TEST_F(ArchiveIndexTest, OffersEachTextOnceWithItsNewestDate) {
         return dated;
     };
     using Dated = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(texts(ArchiveField::WheelSetName),
-              (Dated{{"4521", 5}, {"E", 5}, {"X", 5}, {"F", 3}, {"G", 3}, {"H", 3},
-                     {"B", 1}, {"C", 1}, {"D", 1}}));
+    EXPECT_EQ(texts(ArchiveField::WheelSetName), (Dated{{"4521", 5},
+                                                        {"E", 5},
+                                                        {"X", 5},
+                                                        {"F", 3},
+                                                        {"G", 3},
+                                                        {"H", 3},
+                                                        {"B", 1},
+                                                        {"C", 1},
+                                                        {"D", 1}}));
     EXPECT_EQ(texts(ArchiveField::Series), (Dated{{"S", 5}}));
     EXPECT_EQ(texts(ArchiveField::CarNumber), (Dated{{"N1", 5}, {"N2", 5}}));
     EXPECT_EQ(texts(ArchiveField::AxleName), (Dated{{"1", 5}, {"2", 5}}));
@@ -170,7 +176,8 @@ TEST_F(ArchiveIndexTest, AFileThatChangedSinceTheWalkIsSkipped) {
     EXPECT_TRUE(index.Appearances("F").empty());
 
     const ArchiveIndex again = RereadArchiveIndex(index, ListArchive(Folder()));
-    EXPECT_EQ(Where(again.Appearances("F")), (std::vector<std::string>{"2026/sub/deeper.sch 1/1 1"}));
+    EXPECT_EQ(Where(again.Appearances("F")),
+              (std::vector<std::string>{"2026/sub/deeper.sch 1/1 1"}));
 }
 
 // The caller's wish to stop arrives between two files, from the per-file
@@ -183,13 +190,12 @@ TEST_F(ArchiveIndexTest, StopsBetweenFilesWhenAsked) {
     };
     for (const Case& c : {Case{0, 0, 0}, Case{2, 2, 0}, Case{3, 2, 1}}) {
         std::vector<std::size_t> calls;
-        const ArchiveIndex index =
-            Index({[&](std::size_t done, std::size_t total) {
-                       EXPECT_EQ(total, 4U);
-                       calls.push_back(done);
-                       return done < c.stopAt;
-                   },
-                   {}});
+        const ArchiveIndex index = Index({[&](std::size_t done, std::size_t total) {
+                                              EXPECT_EQ(total, 4U);
+                                              calls.push_back(done);
+                                              return done < c.stopAt;
+                                          },
+                                          {}});
         EXPECT_TRUE(index.Stopped()) << c.stopAt;
         EXPECT_EQ(index.Files().size(), c.files) << c.stopAt;
         EXPECT_EQ(index.SkippedCount(), c.skipped) << c.stopAt;

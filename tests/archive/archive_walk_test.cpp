@@ -52,15 +52,16 @@ protected:
 
 TEST_F(ArchiveWalkTest, ListsTheSchemeFilesOnceNewestFirst) {
     const ArchiveListing listing = ListArchive(Folder(), {QString::fromStdString(own), 0, {}});
-    EXPECT_EQ(Names(listing), (QStringList{"2026/new.sch", "2026/sub/deeper.sch", "broken.sch",
-                                           "2025/old.SCH"}));
+    EXPECT_EQ(Names(listing),
+              (QStringList{"2026/new.sch", "2026/sub/deeper.sch", "broken.sch", "2025/old.SCH"}));
     EXPECT_FALSE(listing.cut);
     EXPECT_FALSE(listing.stopped);
     EXPECT_TRUE(listing.unreadFolders.empty());
     const ArchiveFile& newest = listing.files.front();
     EXPECT_EQ(newest.path.toStdString(), Path("2026/new.sch"));
     EXPECT_EQ(newest.time, kStart + 5 * kDay);
-    EXPECT_EQ(newest.size, static_cast<std::int64_t>(std::filesystem::file_size(Path("2026/new.sch"))));
+    EXPECT_EQ(newest.size,
+              static_cast<std::int64_t>(std::filesystem::file_size(Path("2026/new.sch"))));
 
     // Without a file of its own, the scheme's file is the newest of the
     // archive, under its own name and not its link's.
@@ -74,13 +75,14 @@ TEST_F(ArchiveWalkTest, ALimitKeepsTheNewestFilesAndSaysSo) {
         qsizetype files;
         bool cut;
     };
-    for (const Case& c : {Case{kNoArchiveLimit, 4, false}, Case{4, 4, false}, Case{3, 3, true},
-                          Case{1, 1, true}}) {
+    for (const Case& c :
+         {Case{kNoArchiveLimit, 4, false}, Case{4, 4, false}, Case{3, 3, true}, Case{1, 1, true}}) {
         const ArchiveListing listing =
             ListArchive(Folder(), {QString::fromStdString(own), c.limit, {}});
-        EXPECT_EQ(Names(listing),
-                  (QStringList{"2026/new.sch", "2026/sub/deeper.sch", "broken.sch", "2025/old.SCH"}
-                       .first(c.files)))
+        EXPECT_EQ(
+            Names(listing),
+            (QStringList{"2026/new.sch", "2026/sub/deeper.sch", "broken.sch", "2025/old.SCH"}.first(
+                c.files)))
             << c.limit;
         EXPECT_EQ(listing.cut, c.cut) << c.limit;
     }

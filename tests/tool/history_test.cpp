@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QDateTime>
@@ -25,11 +25,11 @@ protected:
     void SetUp() override {
         ToolTest::SetUp();
         Dated("2025/old.SCH", *SmallTrain({"4521", "B", "C", "D"}, {"100", "2", "3", "4"}),
-               "2026-01-01T23:30:00Z");
+              "2026-01-01T23:30:00Z");
         Dated("b.sch", *SmallTrain({"X", "Y", " 4521", "Z"}, {"1", "2", "300", "4"}),
-               "2026-02-01T12:00:00Z");
+              "2026-02-01T12:00:00Z");
         Dated("a/z.sch", *SmallTrain({"4521", "Q", "R", "S"}, {"200", "2", "3", "4"}),
-               "2026-02-01T12:00:00Z");
+              "2026-02-01T12:00:00Z");
         auto split = SmallTrain({"E", "E", "X", "W"}, {"1", "2", "182 340", "4"});
         split->cars[1].axles[0].sides[kRightSide].wheelSetName = "4521";
         Dated("2026/new.sch", *split, "2026-03-01T12:00:00Z");
@@ -86,14 +86,15 @@ TEST_F(HistoryTest, ListsEveryAxleOfTheNameOldestFirstInLocalDates) {
                       "\"1\",\"182 340\"\r\n")
             << c.zone;
         // The broken file, once, and nothing else.
-        EXPECT_EQ(run.err, "quorvane-tool history: broken.sch: line 1, column 13: no \"{\" opens "
-                           "the car list (skipped)\n");
+        EXPECT_EQ(run.err,
+                  "quorvane-tool history: broken.sch: line 1, column 13: no \"{\" opens "
+                  "the car list (skipped)\n");
     }
 }
 
 TEST_F(HistoryTest, ListsNameByNameAndFailsForANameInNoFile) {
-    const ToolRun run = InZone("UTC0", {"history", "E", "nowhere", " 4521\t", "--archive",
-                                        dir.string() + "/2026"});
+    const ToolRun run =
+        InZone("UTC0", {"history", "E", "nowhere", " 4521\t", "--archive", dir.string() + "/2026"});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, std::string(kHeader) +
                            "\"E\",\"2026-03-01\",\"new.sch\",\"new\",\"1\",\"N1\",\"direct\",\"1\","
@@ -110,8 +111,7 @@ TEST_F(HistoryTest, WritesToAFileAsPlanDoesAndRefusesASchemeFile) {
         Tool({"history", "4521", "--archive", dir.string(), "-o", Path("out.csv")});
     EXPECT_EQ(toFile.code, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
-    EXPECT_EQ(Contents(Path("out.csv")),
-              Tool({"history", "4521", "--archive", dir.string()}).out);
+    EXPECT_EQ(Contents(Path("out.csv")), Tool({"history", "4521", "--archive", dir.string()}).out);
     EXPECT_NE(toFile.err.find(dir.string() + "/broken.sch: line 1"), std::string::npos)
         << "named with its folder";
 
@@ -124,7 +124,7 @@ TEST_F(HistoryTest, WritesToAFileAsPlanDoesAndRefusesASchemeFile) {
     EXPECT_FALSE(std::filesystem::exists(Path("out.SCH")));
 
     Dated("formula.sch", *SmallTrain({"=1", "B", "C", "D"}, {"+2", "2", "3", "4"}),
-           "2026-04-01T12:00:00Z");
+          "2026-04-01T12:00:00Z");
     const ToolRun safe = Tool({"history", "=1", "--archive", dir.string(), "--spreadsheet-safe"});
     EXPECT_NE(safe.out.find("\"'=1\","), std::string::npos) << safe.out;
     EXPECT_NE(safe.out.find(",\"'+2\"\r\n"), std::string::npos) << safe.out;
