@@ -15,6 +15,7 @@
 #include "model/parameter_entry.h"
 #include "model/plural.h"
 #include "model/problems.h"
+#include "tool/history.h"
 #include "tool/measurement_plan.h"
 #include "tool/render.h"
 #include "tool/scheme_json.h"
@@ -49,6 +50,15 @@ constexpr const char* kCommands =
     "                  --spreadsheet-safe puts ' before a field that starts with =, +,\n"
     "                  -, @, a tab or a carriage return, for spreadsheet programs.\n"
     "                  Without -o, or with -o -, to standard output.\n"
+    "  history NAME... [--archive DIR] [--spreadsheet-safe] [-o CSV]\n"
+    "                  List every axle that carries wheel set NAME on either wheel in the\n"
+    "                  scheme files (.sch, any case) of DIR and its subfolders (default:\n"
+    "                  the current folder), one CSV row each, as plan writes it: wheel-set\n"
+    "                  name, date (the file's, local), file, scheme name, car, car number,\n"
+    "                  orientation, axle, run. Name by name, oldest first. Names match\n"
+    "                  with spaces and tabs at either end left out. A file that cannot be\n"
+    "                  read is skipped with a line on standard error. Exit code 1 when a\n"
+    "                  NAME is in no file.\n"
     "  render FILE --car N [--walk K] [--scale F] -o IMAGE\n"
     "                  Draw car N as the editor's car diagram with its marks, 800 x 147;\n"
     "                  with --walk, walk position K is current and its wheels green.\n"
@@ -279,7 +289,7 @@ int RunTool(const QStringList& arguments, std::istream& in, std::ostream& out, s
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("check, dump, write, plan or render"));
+                                 QStringLiteral("check, dump, write, plan, history or render"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files"),
                                  QStringLiteral("FILE..."));
     if (!parser.parse(arguments)) {
@@ -305,6 +315,9 @@ int RunTool(const QStringList& arguments, std::istream& in, std::ostream& out, s
     }
     if (command == QLatin1String("plan")) {
         return Plan(words, out, err);
+    }
+    if (command == QLatin1String("history")) {
+        return History(words, out, err);
     }
     if (command == QLatin1String("render")) {
         return Render(words, out, err);
