@@ -20,16 +20,7 @@ ParameterPanel::ParameterPanel(const SchemeDocument& document,
     for (ParameterEdit* edit : edits_) {
         connect(edit, &ParameterEdit::focusLeft, this, &ParameterPanel::MarkEmptyFields);
         connect(edit, &QLineEdit::textEdited, this, &ParameterPanel::typingChanged);
-        // A text typed over no longer has the problem of the one shown;
-        // emptiness waits for the focus to leave, as it always did.
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] {
-            const auto field = static_cast<std::size_t>(
-                std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
-            if (!problems_.at(field).empty()) {
-                MarkField(field);
-                ShowTips();
-            }
-        });
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { ShowTypedOver(edit); });
         connect(edit, &ParameterEdit::shortenedTextReplaced, this, [this] {
             ShowTips();
             emit typingChanged();
@@ -145,7 +136,17 @@ void ParameterPanel::FillDown(ParameterEdit* edit) {
         return;
     }
     edit->FillText(DecodeSchemeText(text));
+    ShowTypedOver(edit);
     emit typingChanged();
+}
+
+void ParameterPanel::ShowTypedOver(const ParameterEdit* edit) {
+    const auto field =
+        static_cast<std::size_t>(std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
+    if (!problems_.at(field).empty()) {
+        MarkField(field);
+        ShowTips();
+    }
 }
 
 void ParameterPanel::MarkEmptyFields() {

@@ -60,6 +60,9 @@ private:
     void FillDown(ParameterEdit* edit);
     // Whether the edit shows a text with a problem: typing over it ends that.
     bool ShowsProblem(std::size_t field) const;
+    // A text typed or filled over no longer has the problem of the one
+    // shown; emptiness waits for the focus to leave, as it always did.
+    void ShowTypedOver(const ParameterEdit* edit);
     void MarkEmptyFields();
     void MarkField(std::size_t field);
     void ShowTips();

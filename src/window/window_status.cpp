@@ -57,16 +57,14 @@ void WindowStatus::ShowLastWheelSet(const Scheme& scheme) {
 }
 
 void WindowStatus::ShowSaved(int incomplete, int problems) {
+    const QString saved =
+        incomplete == 0   ? InLanguage(problems == 0 ? kSavedComplete : kSaved, language_)
+        : incomplete == 1 ? InLanguage(kSavedOneIncomplete, language_)
+                          : InLanguage(kSavedIncomplete, language_).arg(incomplete);
     if (problems == 0) {
-        ShowMessage(incomplete == 0   ? InLanguage(kSavedComplete, language_)
-                    : incomplete == 1 ? InLanguage(kSavedOneIncomplete, language_)
-                                      : InLanguage(kSavedIncomplete, language_).arg(incomplete));
+        ShowMessage(saved);
         return;
     }
-    const QString saved = incomplete == 0 ? InLanguage(kSaved, language_)
-                          : incomplete == 1
-                              ? InLanguage(kSavedOneIncomplete, language_)
-                              : InLanguage(kSavedIncomplete, language_).arg(incomplete);
     ShowMessage(InLanguage(kSavedWithProblems, language_)
                     .arg(saved, CountedIn(problems, kProblems, language_),
                          NounIn(problems, kThem, language_)));

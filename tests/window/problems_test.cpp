@@ -203,6 +203,15 @@ private slots:
                  QStringLiteral("Номер колёсной пары \"W5 \" есть также на вагоне 2, оси 4"));
         Form().ApplyCaptions(Language::English);
 
+        // Filled down over, it has no problem; Undo brings back the one shown.
+        Edit(Control::WheelSetName)->setFocus();
+        Key(Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(Text(Control::WheelSetName), QStringLiteral("W1"));
+        QVERIFY(Background(Control::WheelSetName) != ColourOf(kProblemFieldColour));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Text(Control::WheelSetName), QStringLiteral("W5 "));
+        QCOMPARE(Background(Control::WheelSetName), ColourOf(kProblemFieldColour));
+
         TypeOver(Control::WheelSetName, QStringLiteral("W2"));
         Edit(Control::Series)->setFocus();
         QCOMPARE(Background(Control::WheelSetName), ColourOf(kFilledFieldColour));
