@@ -121,7 +121,9 @@ bool BudgetReporter::PrintTable(std::ostream& out) const {
         const std::string unit = f.unit;
         const std::string value = row.value ? Format("%.3f ", *row.value) + unit : "not run";
         const std::string budget = f.budget > 0 ? Format("<= %g ", f.budget) + unit : "";
-        std::string ratio = row.ratio ? Format("%.1fx", *row.ratio) : "";
+        // A share of its floor, as F8's search of a refresh, in two digits.
+        std::string ratio =
+            row.ratio ? Format(*row.ratio < 1 ? "%.2gx" : "%.1fx", *row.ratio) : "";
         if (f.ratioBudget > 0) {
             ratio += Format(" (<= %gx)", f.ratioBudget);
         }

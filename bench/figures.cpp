@@ -5,7 +5,7 @@
 namespace quorvane::bench {
 
 std::span<const Figure> Figures() {
-    static constexpr std::array<Figure, 32> kFigures{{
+    static constexpr std::array<Figure, 34> kFigures{{
         // A full refresh within an eighth of a 60 Hz frame at ratio 1 and a
         // quarter at 1.5 and 2, hover within a sixteenth: room for the rest of
         // the frame on a slow machine. Plain drawing is the reference that
@@ -25,6 +25,11 @@ std::span<const Figure> Figures() {
         {"BM_StripHoverPlain", "strip hover, plain QPainter (reference)", Measure::Time, "ms", 0,
          "BM_StripHover"},
         {"BM_WholeTrainWalk", "whole-train walk, 640 steps", Measure::Time, "ms", 500},
+        // Found again after every change, typing stored included; F8 searches
+        // what the last change found, in a tenth of the refresh that follows.
+        {"BM_FindProblems", "find the problems of the largest train", Measure::Time, "us", 250},
+        {"BM_NextProblem", "F8's search for the next problem, largest train", Measure::Time, "us",
+         0, "BM_FullRefresh", 0.1},
         {"BM_WriteLargest", "write largest file to bytes", Measure::Time, "us", 100},
         {"BM_ReadFloor", "floor: a new model given the texts of the file"},
         {"BM_ReadLargest", "read largest file into a new model, as the editor loads", Measure::Time,

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "editor_heap.h"
 #include "schemefile/scheme_reader.h"
 #include "schemefile/scheme_writer.h"
 #include "trains.h"
@@ -13,18 +14,10 @@ namespace {
 
 constexpr int kRepetitions = 15;
 
-// The heap as the editor's is when it saves: glibc gives a freed block above
-// its mmap threshold back to the system and then raises the threshold, as
-// it does when the editor drops its first strip image. Without this, a
-// write in a fresh process maps and faults in the pages of its string anew
-// each time (0.3 ms), and its figure would depend on what ran before it.
-void SettleHeapAsInTheEditor() {
-    auto image = std::make_unique<char[]>(std::size_t{800} * 102 * 4);
-    benchmark::DoNotOptimize(image.get());
-}
-
 void BM_WriteLargest(benchmark::State& state) {
     const std::unique_ptr<Scheme> scheme = LargestTrain(1);
+    // Else a write alone maps and faults in its string's pages each time
+    // (0.3 ms).
     SettleHeapAsInTheEditor();
     for (auto _ : state) {
         WriteResult written = WriteScheme(*scheme, "largest_train");

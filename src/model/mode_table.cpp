@@ -61,6 +61,8 @@ constexpr std::array kTable{
     Layout(Control::InsertCarAfter),
     Layout(Control::InsertCarBefore),
     Layout(Control::RemoveCurrentCar),
+    Parameter(Control::NextProblem),
+    Parameter(Control::PreviousProblem),
     // A number field takes typing only in its own mode, and shows its value
     // in the other.
     ModeTableRow{Control::CarCountDisplay, kEditable, kDisplay},

@@ -56,6 +56,10 @@ enum class Control {
     InsertCarAfter,
     InsertCarBefore,
     RemoveCurrentCar,
+    // F8 and Shift+F8: the walk to the next or previous wheel set with a
+    // problem.
+    NextProblem,
+    PreviousProblem,
     // The number fields: each shows a count or a position, and takes a typed
     // number in one mode.
     CarCountDisplay,

@@ -123,6 +123,9 @@ std::optional<DifferingNames> DifferingWheelSetNames(const Scheme& scheme);
 // holds any character, spaces included.
 inline constexpr Rgb kEmptyFieldColour{255, 210, 210};
 inline constexpr Rgb kFilledFieldColour{210, 255, 210};
+// A text with a problem (problems.h): light amber, apart from both and from
+// the disabled grey.
+inline constexpr Rgb kProblemFieldColour{255, 200, 120};
 Rgb EmptinessColour(std::string_view text);
 
 }  // namespace quorvane

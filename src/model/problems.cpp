@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <tuple>
+#include <utility>
 
 namespace quorvane {
 namespace {
@@ -186,11 +187,26 @@ std::vector<Problem> FindProblems(const Scheme& scheme) {
     }
     AddShared(names, ProblemKind::SharedWheelSetName, ProblemField::WheelSetName, problems);
     AddShared(numbers, ProblemKind::SharedCarNumber, ProblemField::CarNumber, problems);
-    std::stable_sort(problems.begin(), problems.end(), [&](const Problem& a, const Problem& b) {
-        return std::make_tuple(TrainOrder(scheme, a.place), a.field, a.kind) <
-               std::make_tuple(TrainOrder(scheme, b.place), b.field, b.kind);
-    });
-    return problems;
+    // Sorted by key and index rather than moved about whole: the train has
+    // over a thousand problems when nearly every text is one, and moving
+    // them took half of the time.
+    constexpr int kKinds = static_cast<int>(ProblemKind::Untrimmed) + 1;
+    constexpr int kFields = static_cast<int>(ProblemField::Run) + 1;
+    std::vector<std::pair<int, std::size_t>> keys;
+    keys.reserve(problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const Problem& problem = problems[i];
+        const int byField =
+            TrainOrder(scheme, problem.place) * kFields + static_cast<int>(problem.field);
+        keys.emplace_back(byField * kKinds + static_cast<int>(problem.kind), i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Problem> sorted;
+    sorted.reserve(problems.size());
+    for (const auto& [key, index] : keys) {
+        sorted.push_back(std::move(problems[index]));
+    }
+    return sorted;
 }
 
 bool ProblemShownAt(const Scheme& scheme, const Problem& problem, int car, int axle) {

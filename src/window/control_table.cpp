@@ -147,6 +147,16 @@ constexpr std::array kControls{
             {"Удалить текущий вагон с его текстами; вагоны за ним сдвигаются",
              "Remove the current car with its texts; the cars behind it move up"},
             Keys(Qt::ALT | Qt::Key_Delete), &F::RemoveCurrentCar),
+    Command(Control::NextProblem, {"Следующая проблема", "Next problem"},
+            {"Перейти к следующей колёсной паре, где есть проблема: повтор номера или "
+             "опечатка",
+             "Go to the next wheel set with a problem: a repeated name or a typing mistake"},
+            Keys(Qt::Key_F8), &F::GoToNextProblem),
+    Command(Control::PreviousProblem, {"Предыдущая проблема", "Previous problem"},
+            {"Перейти к предыдущей колёсной паре, где есть проблема: повтор номера или "
+             "опечатка",
+             "Go to the previous wheel set with a problem: a repeated name or a typing mistake"},
+            Keys(Qt::SHIFT | Qt::Key_F8), &F::GoToPreviousProblem),
     Display(Control::CarCountDisplay, "editNumCar"),
     Display(Control::AxleCountDisplay, "editNumAxle"),
     Display(Control::BogieCountDisplay, "editNumBogie"),

@@ -171,11 +171,9 @@ bool FileController::WriteTo(const QString& path) {
     }
     lastFolder_ = QFileInfo(path).absolutePath();
     document_.MarkSaved(saved.name, path);
-    // Nothing is refused for being incomplete; the operator is told.
-    const int incomplete = ProgressOf(document_.scheme()).Incomplete();
-    emit message(incomplete == 0   ? Text(kSavedComplete)
-                 : incomplete == 1 ? Text(kSavedOneIncomplete)
-                                   : Text(kSavedIncomplete).arg(incomplete));
+    // Nothing is refused for being incomplete or for a problem; the
+    // operator is told.
+    emit schemeSaved(ProgressOf(document_.scheme()).Incomplete());
     return true;
 }
 

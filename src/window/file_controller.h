@@ -60,6 +60,8 @@ signals:
     void opened();
     // For the status line.
     void message(const QString& text);
+    // The scheme was written, with this many wheel sets incomplete.
+    void schemeSaved(int incomplete);
 
 private:
     void StoreTyping();

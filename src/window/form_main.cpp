@@ -158,6 +158,8 @@ void TFormMain::Wire() {
 
     connect(files_, &FileController::opened, this, &TFormMain::FocusWhereTypingGoes);
     connect(files_, &FileController::message, status_, &WindowStatus::ShowMessage);
+    connect(files_, &FileController::schemeSaved, this,
+            [this](int incomplete) { status_->ShowSaved(incomplete, ProblemCount()); });
     connect(&document_, &SchemeDocument::modeChanged, this, &TFormMain::ApplyModeStates);
     connect(&document_, &SchemeDocument::changed, this, &TFormMain::ShowDocument);
 }
@@ -222,7 +224,7 @@ void TFormMain::ApplyCaptions(Language language) {
         label->adjustSize();
     }
     ShowUnsavedState();
-    status_->Show(scheme());
+    status_->Show(scheme(), ProblemCount());
 }
 
 void TFormMain::UpdateTitle() {
@@ -240,11 +242,12 @@ void TFormMain::ShowCounters() {
 }
 
 void TFormMain::ShowDocument() {
-    panel_->ShowWalkPosition();
+    problems_ = FindProblems(scheme());
+    panel_->ShowWalkPosition(problems_);
     RefreshView();
     UpdateTitle();
     ShowUnsavedState();
-    status_->Show(scheme());
+    status_->Show(scheme(), ProblemCount());
 }
 
 void TFormMain::ApplyModeStates() {
@@ -323,7 +326,7 @@ void TFormMain::btnExitClick() {
 
 void TFormMain::btnUndoClick() {
     if (panel_->HasTyping()) {
-        panel_->ShowWalkPosition();
+        panel_->ShowWalkPosition(problems_);
         ShowUnsavedState();
     } else {
         document_.Undo();
@@ -391,6 +394,33 @@ void TFormMain::ShowRemovedTexts(int car, bool heldTexts) {
     if (heldTexts) {
         status_->ShowMessage(InLanguage(kCarRemovedWithTexts, language_).arg(car));
     }
+}
+
+void TFormMain::GoToNextProblem() {
+    GoToProblem(true);
+}
+
+void TFormMain::GoToPreviousProblem() {
+    GoToProblem(false);
+}
+
+void TFormMain::GoToProblem(bool forward) {
+    if (scheme().mode != Mode::ParameterMode) {
+        return;
+    }
+    // Storing refreshes the problems, so the search finds the typing's own.
+    if (panel_->HasTyping()) {
+        document_.StoreEdits(panel_->EditsNow());
+    }
+    const std::optional<int> index =
+        NextProblemInWalk(scheme(), problems_, scheme().state.walkCursor, forward);
+    if (!index) {
+        status_->ShowNoProblems();
+        return;
+    }
+    document_.GoToWheelSet(panel_->EditsNow(), *index);
+    panel_->FocusProblem();
+    keepFocus_ = true;
 }
 
 void TFormMain::cxButton3Click() {

@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document/scheme_document.h"
 #include "model/language.h"
 #include "model/mode_table.h"
+#include "model/problems.h"
 #include "model/scheme.h"
 #include "window/scheme_dialogs.h"
 #include "window/window_layout.h"
@@ -42,6 +44,10 @@ public:
     // The action of a command: what its keys, its button and its menu entry
     // trigger. Null for a control that is no command.
     QAction* Action(Control control) const;
+
+    // The train's problems as the last refresh found them, in walk order:
+    // what the status line counts, the fields show and F8 searches.
+    const std::vector<Problem>& Problems() const { return problems_; }
 
     // Whether closing, New or Load would lose work.
     bool HasUnsavedWork() const;
@@ -89,6 +95,10 @@ public:
     void InsertCarAfter();
     void InsertCarBefore();
     void RemoveCurrentCar();
+    // F8 and Shift+F8: the edits stored, the walk to the next or previous
+    // wheel set with a problem, around the train.
+    void GoToNextProblem();
+    void GoToPreviousProblem();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +141,8 @@ private:
     void ChangeCars(SchemeDocument::CarStep step);
     // After a removal: the car that went with texts, and how to get it back.
     void ShowRemovedTexts(int car, bool heldTexts);
+    void GoToProblem(bool forward);
+    int ProblemCount() const { return static_cast<int>(problems_.size()); }
 
     std::unique_ptr<SchemeDialogs> dialogs_;
     SchemeDocument document_;
@@ -143,6 +155,8 @@ private:
     SchemeDrawings* drawings_;
     WindowStatus* status_;
     FileController* files_;
+    // Found again at every refresh, which every change of the scheme makes.
+    std::vector<Problem> problems_;
     bool shownOnce_ = false;
     // Set by a command that put the focus where it must stay.
     bool keepFocus_ = false;

@@ -38,8 +38,10 @@ ParameterEdit::ParameterEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::inputRejected, this, &ParameterEdit::ShowRefusalHint);
 }
 
-void ParameterEdit::SetNormalBackground(Rgb colour) {
-    const QColor focused = QApplication::palette().color(QPalette::ToolTipBase);
+void ParameterEdit::SetNormalBackground(Rgb colour, bool evenFocused) {
+    const QString focused = evenFocused
+                                ? ColourName(colour)
+                                : QApplication::palette().color(QPalette::ToolTipBase).name();
     const QString sheet = QStringLiteral(
                               "QLineEdit { background-color: %1; border: 1px solid black; }"
                               "QLineEdit:focus { background-color: %2; }"
@@ -47,7 +49,7 @@ void ParameterEdit::SetNormalBackground(Rgb colour) {
                               // light red that asks for typing.
                               "QLineEdit:disabled { background-color: palette(window);"
                               " border-color: gray; }")
-                              .arg(ColourName(colour), focused.name());
+                              .arg(ColourName(colour), focused);
     // Setting a style sheet restyles the edit even when it is the same one,
     // and every walk step and focus change marks all five edits.
     if (sheet != styleSheet()) {

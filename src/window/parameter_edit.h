@@ -1,6 +1,7 @@
 // A parameter edit: one of the five texts typed at a walk position. It takes
 // only what a scheme file can store, shows its emptiness colour while it has
-// no focus and the tooltip colour while it has, and reports losing the focus.
+// no focus and the tooltip colour while it has (a problem's colour either
+// way), and reports losing the focus.
 //
 // It remembers the text it was given, so that an edit the operator left as
 // it was is told apart from a changed one: only a changed edit is stored.
@@ -51,8 +52,8 @@ public:
     bool IsShortened() const { return shortenedLength_ != 0; }
     std::size_t ShortenedLength() const { return shortenedLength_; }
 
-    // The background while the edit has no focus.
-    void SetNormalBackground(Rgb colour);
+    // The background while the edit has no focus, or even while it has.
+    void SetNormalBackground(Rgb colour, bool evenFocused = false);
     // Shown when a typed or pasted character is refused.
     void SetRefusalHint(const QString& hint) { refusalHint_ = hint; }
 

@@ -7,6 +7,7 @@
 
 #include "document/scheme_document.h"
 #include "fileio/language_text.h"
+#include "fileio/problem_text.h"
 #include "fileio/scheme_text.h"
 #include "window/parameter_edit.h"
 #include "window/window_texts.h"
@@ -19,6 +20,7 @@ ParameterPanel::ParameterPanel(const SchemeDocument& document,
     for (ParameterEdit* edit : edits_) {
         connect(edit, &ParameterEdit::focusLeft, this, &ParameterPanel::MarkEmptyFields);
         connect(edit, &QLineEdit::textEdited, this, &ParameterPanel::typingChanged);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { ShowTypedOver(edit); });
         connect(edit, &ParameterEdit::shortenedTextReplaced, this, [this] {
             ShowTips();
             emit typingChanged();
@@ -49,16 +51,27 @@ bool ParameterPanel::HasTyping() const {
            std::any_of(edits_.begin(), edits_.end(), [](auto* edit) { return edit->IsEdited(); });
 }
 
-void ParameterPanel::ShowWalkPosition() {
+void ParameterPanel::ShowWalkPosition(const std::vector<Problem>& problems) {
     const Scheme& scheme = document_.scheme();
-    const ParameterTexts texts = scheme.mode == Mode::ParameterMode
-                                     ? quorvane::LoadEditsFromModel(scheme)
-                                     : ParameterTexts{};
+    const bool walking = scheme.mode == Mode::ParameterMode;
+    const ParameterTexts texts = walking ? quorvane::LoadEditsFromModel(scheme) : ParameterTexts{};
     edits_[0]->ShowSchemeText(texts.series);
     edits_[1]->ShowSchemeText(texts.carNumber);
     edits_[2]->ShowSchemeText(texts.axleName);
     edits_[3]->ShowSchemeText(texts.wheelSetName);
     edits_[4]->ShowSchemeText(texts.run);
+    for (std::vector<Problem>& shown : problems_) {
+        shown.clear();
+    }
+    if (walking) {
+        // The edits stand in the order of ProblemField.
+        for (const Problem& problem : problems) {
+            if (ProblemShownAt(scheme, problem, scheme.state.currentCar,
+                               scheme.state.currentAxle)) {
+                problems_.at(static_cast<std::size_t>(problem.field)).push_back(problem);
+            }
+        }
+    }
     ShowTips();
     MarkEmptyFields();
 }
@@ -79,6 +92,20 @@ void ParameterPanel::FocusForTyping() {
     if (target->isEnabled()) {
         target->setFocus(Qt::ShortcutFocusReason);
     }
+}
+
+void ParameterPanel::FocusProblem() {
+    for (std::size_t field = 0; field < edits_.size(); ++field) {
+        if (ShowsProblem(field) && edits_[field]->isEnabled()) {
+            edits_[field]->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+    FocusForTyping();
+}
+
+bool ParameterPanel::ShowsProblem(std::size_t field) const {
+    return !problems_.at(field).empty() && !edits_.at(field)->IsEdited();
 }
 
 bool ParameterPanel::FocusNextEmpty(const ParameterEdit* after) {
@@ -109,11 +136,31 @@ void ParameterPanel::FillDown(ParameterEdit* edit) {
         return;
     }
     edit->FillText(DecodeSchemeText(text));
+    ShowTypedOver(edit);
     emit typingChanged();
 }
 
+void ParameterPanel::ShowTypedOver(const ParameterEdit* edit) {
+    const auto field =
+        static_cast<std::size_t>(std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
+    if (!problems_.at(field).empty()) {
+        MarkField(field);
+        ShowTips();
+    }
+}
+
 void ParameterPanel::MarkEmptyFields() {
-    for (ParameterEdit* edit : edits_) {
+    for (std::size_t field = 0; field < edits_.size(); ++field) {
+        MarkField(field);
+    }
+}
+
+void ParameterPanel::MarkField(std::size_t field) {
+    ParameterEdit* edit = edits_.at(field);
+    // A problem's colour stays under the cursor too: F8 puts it there.
+    if (ShowsProblem(field)) {
+        edit->SetNormalBackground(kProblemFieldColour, true);
+    } else {
         edit->SetNormalBackground(edit->text().isEmpty() ? kEmptyFieldColour : kFilledFieldColour);
     }
 }
@@ -132,7 +179,12 @@ void ParameterPanel::ShowTips() {
     if (scheme.mode != Mode::ParameterMode) {
         return;
     }
-    if (const std::optional<DifferingNames> names = DifferingWheelSetNames(scheme)) {
+    const auto addLine = [](ParameterEdit* edit, const QString& line) {
+        edit->setToolTip(edit->toolTip().isEmpty() ? line
+                                                   : edit->toolTip() + QLatin1Char('\n') + line);
+    };
+    const std::optional<DifferingNames> names = DifferingWheelSetNames(scheme);
+    if (names) {
         auto letter = [](int side) {
             return side == kLeftSide ? QStringLiteral("L") : QStringLiteral("R");
         };
@@ -140,9 +192,18 @@ void ParameterPanel::ShowTips() {
                                 .arg(QString::number(scheme.state.currentAxle + 1),
                                      letter(names->shownSide), ShortenedSchemeText(names->shown),
                                      letter(names->otherSide), ShortenedSchemeText(names->other));
-        ParameterEdit* wheelSet = edits_[3];
-        wheelSet->setToolTip(
-            wheelSet->toolTip().isEmpty() ? tip : wheelSet->toolTip() + QLatin1Char('\n') + tip);
+        addLine(edits_[3], tip);
+    }
+    for (std::size_t field = 0; field < edits_.size(); ++field) {
+        if (!ShowsProblem(field)) {
+            continue;
+        }
+        for (const Problem& problem : problems_[field]) {
+            // The differing names' tip above says it at more length.
+            if (problem.kind != ProblemKind::SplitWheelSetName || !names) {
+                addLine(edits_[field], ProblemSentence(problem, language_));
+            }
+        }
     }
 }
 

@@ -24,7 +24,7 @@ WindowStatus::WindowStatus(QWidget& window, QWidget& content, QRect place)
     statusBar_->addWidget(statusLine_, 1);
 }
 
-void WindowStatus::Show(const Scheme& scheme) {
+void WindowStatus::Show(const Scheme& scheme, int problems) {
     const TrainProgress progress = ProgressOf(scheme);
     const QString car = QString::number(scheme.state.currentCar + 1);
     const QString cars = QString::number(scheme.state.carCount);
@@ -32,17 +32,18 @@ void WindowStatus::Show(const Scheme& scheme) {
     const QString wheelSets = QString::number(progress.wheelSets);
     const QString noun = NounIn(progress.wheelSets, kStatusWheelSets, language_);
     statusBar_->clearMessage();
-    if (scheme.mode == Mode::ParameterMode) {
-        // The axle as the diagram numbers it, whichever way the car stands.
-        statusLine_->setText(InLanguage(kWalkStatus, language_)
-                                 .arg(car, cars, QString::number(scheme.state.currentAxle + 1),
-                                      QString::number(CurrentCar(scheme).axleCount),
-                                      QString::number(scheme.state.walkCursor + 1), wheelSets,
-                                      complete, noun));
-    } else {
-        statusLine_->setText(
-            InLanguage(kLayoutStatus, language_).arg(car, cars, complete, wheelSets, noun));
+    // The axle as the diagram numbers it, whichever way the car stands.
+    QString text =
+        scheme.mode == Mode::ParameterMode
+            ? InLanguage(kWalkStatus, language_)
+                  .arg(car, cars, QString::number(scheme.state.currentAxle + 1),
+                       QString::number(CurrentCar(scheme).axleCount),
+                       QString::number(scheme.state.walkCursor + 1), wheelSets, complete, noun)
+            : InLanguage(kLayoutStatus, language_).arg(car, cars, complete, wheelSets, noun);
+    if (problems > 0) {
+        text += QStringLiteral(" — ") + CountedIn(problems, kProblems, language_);
     }
+    statusLine_->setText(text);
 }
 
 void WindowStatus::ShowMessage(const QString& message) {
@@ -53,6 +54,24 @@ void WindowStatus::ShowLastWheelSet(const Scheme& scheme) {
     const int incomplete = ProgressOf(scheme).Incomplete();
     ShowMessage(incomplete == 0 ? InLanguage(kLastWheelSetComplete, language_)
                                 : InLanguage(kLastWheelSetIncomplete, language_).arg(incomplete));
+}
+
+void WindowStatus::ShowSaved(int incomplete, int problems) {
+    const QString saved =
+        incomplete == 0   ? InLanguage(problems == 0 ? kSavedComplete : kSaved, language_)
+        : incomplete == 1 ? InLanguage(kSavedOneIncomplete, language_)
+                          : InLanguage(kSavedIncomplete, language_).arg(incomplete);
+    if (problems == 0) {
+        ShowMessage(saved);
+        return;
+    }
+    ShowMessage(InLanguage(kSavedWithProblems, language_)
+                    .arg(saved, CountedIn(problems, kProblems, language_),
+                         NounIn(problems, kThem, language_)));
+}
+
+void WindowStatus::ShowNoProblems() {
+    ShowMessage(InLanguage(kNoProblems, language_));
 }
 
 void WindowStatus::ShowTitle(const Scheme& scheme) {

@@ -26,12 +26,18 @@ public:
 
     void ApplyLanguage(Language language) { language_ = language; }
 
-    // Where the walk is and how much is entered; clears any message.
-    void Show(const Scheme& scheme);
+    // Where the walk is, how much is entered and how many problems the
+    // train has; clears any message.
+    void Show(const Scheme& scheme, int problems);
     // A message in place of that, until the next Show.
     void ShowMessage(const QString& message);
     // On Enter from the last wheel set: how many are incomplete.
     void ShowLastWheelSet(const Scheme& scheme);
+    // After a save: how many wheel sets are incomplete and how many
+    // problems the train has.
+    void ShowSaved(int incomplete, int problems);
+    // F8 on a train without problems.
+    void ShowNoProblems();
 
     // "Quorvane 2.0 - NAME", with the desktop's mark of unsaved work.
     void ShowTitle(const Scheme& scheme);

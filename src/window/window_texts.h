@@ -107,6 +107,20 @@ inline constexpr TextPair kSavedOneIncomplete{"Сохранено; не запо
                                               "Saved with 1 incomplete wheel set"};
 inline constexpr TextPair kSavedComplete{"Сохранено; все колёсные пары заполнены",
                                          "Saved, every wheel set complete"};
+// Problems are never a reason to refuse a save; the message counts them in
+// place of "every wheel set complete", after the incomplete count when there
+// is one. %1: kSaved or the incomplete count's message, %2: the problems
+// counted, %3: them in kThem's form.
+inline constexpr TextPair kSaved{"Сохранено", "Saved"};
+inline constexpr TextPair kSavedWithProblems{"%1 — %2 (F8 переходит %3)",
+                                             "%1 — %2 (F8 goes to %3)"};
+inline constexpr CountedNoun kThem{{"к ней", "к ним", "к ним"}, {"it", "them", "them"}};
+
+// The problems of the train: the status line counts them after what it
+// says, and F8 on a train without any says so.
+inline constexpr CountedNoun kProblems{{"проблема", "проблемы", "проблем"},
+                                       {"problem", "problems", "problems"}};
+inline constexpr TextPair kNoProblems{"Проблем нет", "No problems"};
 
 inline constexpr TextPair kNumberFieldTip{
     "Наберите число и нажмите Enter; ↑ и ↓ меняют его на 1, Esc отменяет набранное",

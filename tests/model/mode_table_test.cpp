@@ -34,7 +34,7 @@ TEST(ModeTableTest, EachModeEnablesItsOwnControls) {
          {Control::PreviousWheelSet, Control::NextWheelSet, Control::PreviousCarInWalk,
           Control::NextCarInWalk, Control::Series, Control::CarNumber, Control::AxleName,
           Control::WheelSetName, Control::Run, Control::SaveScheme, Control::SaveInPlace,
-          Control::GoToWheelSet},
+          Control::GoToWheelSet, Control::NextProblem, Control::PreviousProblem},
          kOff,
          kOn},
         // Set reads "Edit layout" in ParameterMode.

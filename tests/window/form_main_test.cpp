@@ -113,6 +113,8 @@ private slots:
             {C::InsertCarAfter, ""},
             {C::InsertCarBefore, ""},
             {C::RemoveCurrentCar, ""},
+            {C::NextProblem, ""},
+            {C::PreviousProblem, ""},
             {C::CarCountDisplay, "editNumCar"},
             {C::AxleCountDisplay, "editNumAxle"},
             {C::BogieCountDisplay, "editNumBogie"},

@@ -39,6 +39,8 @@ const std::vector<CommandKey>& CommandKeys() {
         {"Page Up", QKeyCombination(Qt::Key_PageUp), Control::PreviousCarInWalk, false},
         {"Page Down", QKeyCombination(Qt::Key_PageDown), Control::NextCarInWalk, false},
         {"Ctrl+G", Qt::CTRL | Qt::Key_G, Control::GoToWheelSet, false},
+        {"F8", QKeyCombination(Qt::Key_F8), Control::NextProblem, false},
+        {"Shift+F8", Qt::SHIFT | Qt::Key_F8, Control::PreviousProblem, false},
         {"Insert", QKeyCombination(Qt::Key_Insert), Control::InsertCarAfter, true, false},
         {"Alt+Insert", Qt::ALT | Qt::Key_Insert, Control::InsertCarBefore, true, false},
         {"Alt+Delete", Qt::ALT | Qt::Key_Delete, Control::RemoveCurrentCar, true, false},
