@@ -73,7 +73,7 @@ TFormMain::TFormMain(std::unique_ptr<SchemeDialogs> dialogs, Language language, 
     });
     panel_ = new ParameterPanel(document_, widgets_.edits, this);
     numbers_ = new NumberFields(document_, *panel_, widgets_.displays, this);
-    drawings_ = new SchemeDrawings(document_, *widgets_.carPanel, *widgets_.stripPanel);
+    drawings_ = new SchemeDrawings(document_, problems_, *widgets_.carPanel, *widgets_.stripPanel);
     status_ = new WindowStatus(*this, scroll_->Content(), kStatusPlace);
     files_ = new FileController(document_, *panel_, *dialogs_, *this);
     Wire();

@@ -12,10 +12,12 @@
 
 namespace quorvane {
 
-SchemeDrawings::SchemeDrawings(const SchemeDocument& document, QWidget& carPanel,
+SchemeDrawings::SchemeDrawings(const SchemeDocument& document,
+                               const std::vector<Problem>& problems, QWidget& carPanel,
                                QWidget& stripPanel)
     : QObject(&carPanel),
       document_(document),
+      problems_(problems),
       carSurface_(kCarViewWidth, kCarViewHeight),
       stripSurface_(kStripFitWidth, kStripFitHeight),
       image1_(new SurfaceView(carSurface_, &carPanel)),
@@ -100,8 +102,7 @@ void SchemeDrawings::Image2MouseMove(QPoint at) {
 void SchemeDrawings::DrawStrip(int hovered) {
     const Scheme& s = document_.scheme();
     stripHovered_ = kStripUnknown;
-    DrawTrainStrip(stripSurface_, s, s.state.currentCar, hovered,
-                   CarsWithProblems(FindProblems(s)));
+    DrawTrainStrip(stripSurface_, s, s.state.currentCar, hovered, CarsWithProblems(problems_));
     stripHovered_ = hovered;
     image2_->Refresh();
 }

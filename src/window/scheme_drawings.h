@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <vector>
 
 #include "qpainter/qimage_surface.h"
 
@@ -18,14 +19,17 @@ namespace quorvane {
 
 class SchemeDocument;
 class SurfaceView;
+struct Problem;
 
 class SchemeDrawings final : public QObject {
     Q_OBJECT
 
 public:
     // The car diagram goes into carPanel, the strip into a scroll box in
-    // stripPanel.
-    SchemeDrawings(const SchemeDocument& document, QWidget& carPanel, QWidget& stripPanel);
+    // stripPanel. The strip marks the cars of problems, the window's list
+    // found at its last change.
+    SchemeDrawings(const SchemeDocument& document, const std::vector<Problem>& problems,
+                   QWidget& carPanel, QWidget& stripPanel);
 
     // Draws both anew, the current car's pictogram scrolled into view.
     void Refresh();
@@ -63,6 +67,7 @@ private:
     void DrawStrip(int hovered);
 
     const SchemeDocument& document_;
+    const std::vector<Problem>& problems_;
     QImageSurface carSurface_;
     QImageSurface stripSurface_;
     // The hovered car the strip shows; kStripUnknown after a draw that did

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/palette.h"
+#include "drawing/train_strip.h"
 #include "model/parameter_entry.h"
 #include "window_fixture.h"
 
@@ -45,6 +47,18 @@ class ProblemsTest : public testing::WindowFixture {
     QColor Background(Control edit) {
         const QImage image = Edit(edit)->grab().toImage();
         return image.pixelColor(image.width() - 5, image.height() / 2);
+    }
+    // Whether the strip, as drawn, carries the warning mark over a car.
+    bool StripMarked(int car) {
+        const QImage image = Widget<QWidget>("Image2")->grab().toImage();
+        for (int x = car * kStripPitch; x < (car + 1) * kStripPitch && x < image.width(); ++x) {
+            for (int y = 0; y < kStripBodyTop; ++y) {
+                if (image.pixelColor(x, y) == ColourOf(kAmber)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     void TypeOver(Control edit, const QString& text) {
         Edit(edit)->setFocus();
@@ -260,6 +274,10 @@ private slots:
                      qPrintable(QLatin1String(step.name) + QStringLiteral(": ") + StatusLine()));
             if (S().mode == Mode::ParameterMode) {
                 QCOMPARE(Background(Control::WheelSetName), ColourOf(step.wheelSetName));
+            }
+            // Both cars hold the name, so the strip marks both or neither.
+            for (int car = 0; car < S().state.carCount; ++car) {
+                QCOMPARE(StripMarked(car), *step.problems != '\0');
             }
         }
     }
