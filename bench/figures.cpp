@@ -5,7 +5,7 @@
 namespace quorvane::bench {
 
 std::span<const Figure> Figures() {
-    static constexpr std::array<Figure, 29> kFigures{{
+    static constexpr std::array<Figure, 31> kFigures{{
         // A full refresh within an eighth of a 60 Hz frame at ratio 1 and a
         // quarter at 1.5 and 2, hover within a sixteenth: room for the rest of
         // the frame on a slow machine. Plain drawing is the reference that
@@ -32,6 +32,10 @@ std::span<const Figure> Figures() {
         {"BM_SheetPdfLargest", "sheet of the largest train to PDF", Measure::Time, "ms", 1000},
         {"BM_SheetPdfLargest", "sheet of the largest train to PDF, size", Measure::OutputMegabytes,
          "MB", 2},
+        {"BM_SheetPdfLargestSixColumns", "sheet of the largest train to PDF, six long columns",
+         Measure::Time, "ms", 1000},
+        {"BM_SheetPdfLargestSixColumns", "sheet of the largest train to PDF, six long columns, size",
+         Measure::OutputMegabytes, "MB", 2},
         {"BM_ToolCheck", "quorvane-tool check, 10,000 files", Measure::Time, "ms", 2000},
         {"BM_ToolPlanHugeSeries", "quorvane-tool plan, 16 MiB file, one huge series", Measure::Time,
          "ms", 0},
