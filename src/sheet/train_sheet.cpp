@@ -40,6 +40,8 @@ constexpr int kGap = 12;         // between the pieces of a page
 constexpr int kHeading = 24;     // the line above a car
 constexpr int kRow = 21;         // 5.56 mm: room to write a figure in
 constexpr int kLegendLine = 16;
+// The rows a car too long for any page starts with below another piece.
+constexpr int kLeastRowsStarted = 4;
 constexpr int kCellPaddingX = 4;  // 1.06 mm
 constexpr int kCellPaddingY = 2;  // 0.53 mm
 constexpr int kBlankMinimum = 57;  // 15.1 mm: a blank column to write a figure in
@@ -392,8 +394,9 @@ private:
                 place({.kind = Piece::Kind::Car, .car = c, .rows = rows, .height = whole});
                 continue;
             }
-            // No page holds it: it starts a page, its diagram over its table,
-            // and its rows go on over the next.
+            // No page holds it: its diagram over its table, and its rows go on
+            // over the next pages. It starts where the page has room for its
+            // diagram and a few rows, else on a page of its own.
             shapes_.back() = ShapeOf(c, false);
             const CarShape& shape = shapes_.back();
             int first = 0;
@@ -401,12 +404,15 @@ private:
             while (first < rows) {
                 const int fixed =
                     kGap + kHeading + (continued ? 0 : shape.TableTop()) + shape.table.header;
-                const int fit = std::max(1, (room - fixed) / kRow);
-                const int taken = std::min(fit, rows - first);
-                if (!pages_.back().empty()) {
+                int fit = (room - used - fixed) / kRow;
+                if (!pages_.back().empty() && (continued || fit < kLeastRowsStarted)) {
                     pages_.emplace_back();
                     used = 0;
                 }
+                if (used == 0) {
+                    fit = std::max(1, (room - fixed) / kRow);
+                }
+                const int taken = std::min(fit, rows - first);
                 place({.kind = Piece::Kind::Car,
                        .car = c,
                        .firstRow = first,

@@ -207,6 +207,28 @@ TEST_F(SheetLayoutTest, ThirteenCarsOnSixPagesAtMost) {
     }
 }
 
+// A car that no page holds (16 axles on A4 landscape) starts below the
+// strip where its diagram and some rows fit, and goes on over the next page;
+// every wheel's row is on one of them.
+TEST_F(SheetLayoutTest, ACarNoPageHoldsStartsWhereThePageHasRoom) {
+    const auto scheme = TrainOfAxles({16, 16});
+    SheetOptions options = In(Language::English);
+    options.landscape = true;
+    const QStringList pages = testing::PdfPages(Sheet(*scheme, options));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Red dot")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Car 1 of 2 —")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("(continued)")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("16 axles, 1 bogie (continued)")));
+    for (int k = 1; k <= 16; ++k) {
+        for (const char* side : {"W", "V"}) {
+            const QRegularExpression row(QStringLiteral("\\b") + QLatin1String(side) +
+                                         QStringLiteral("1N%1\\b").arg(k));
+            EXPECT_EQ(pages[0].count(row) + pages[1].count(row), 1) << side << k;
+        }
+    }
+}
+
 // The blank columns carry the names of what a crew measures, in the
 // sheet's language; names of the operator's own replace them, a long word
 // wrapped whole onto lines, never cut.
