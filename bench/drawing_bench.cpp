@@ -22,11 +22,11 @@ struct Window {
     explicit Window(Rendering rendering = Rendering::Stamped, double ratio = 1)
         : strip(kStripFitWidth, kStripFitHeight, rendering, ratio),
           car(kCarViewWidth, kCarViewHeight, rendering, ratio) {
-        DrawTrainStrip(strip, *scheme, scheme->state.currentCar, -1);
+        DrawTrainStrip(strip, *scheme, scheme->state.currentCar, -1, ProblemCars{});
     }
 
     void Refresh() {
-        DrawTrainStrip(strip, *scheme, scheme->state.currentCar, -1);
+        DrawTrainStrip(strip, *scheme, scheme->state.currentCar, -1, ProblemCars{});
         DrawCarView(car, CurrentCarView(*scheme));
         benchmark::DoNotOptimize(strip.Image().constBits());
         benchmark::DoNotOptimize(car.Image().constBits());
@@ -69,7 +69,8 @@ void Hover(benchmark::State& state, Rendering rendering) {
     Window window(rendering);
     int hovered = 0;
     for (auto _ : state) {
-        DrawTrainStrip(window.strip, *window.scheme, window.scheme->state.currentCar, hovered);
+        DrawTrainStrip(window.strip, *window.scheme, window.scheme->state.currentCar, hovered,
+                       ProblemCars{});
         benchmark::DoNotOptimize(window.strip.Image().constBits());
         hovered = (hovered + 1) % kMaxCars;
     }

@@ -5,7 +5,7 @@
 namespace quorvane::bench {
 
 std::span<const Figure> Figures() {
-    static constexpr std::array<Figure, 31> kFigures{{
+    static constexpr std::array<Figure, 34> kFigures{{
         // A full refresh within an eighth of a 60 Hz frame at ratio 1 and a
         // quarter at 1.5 and 2, hover within a sixteenth: room for the rest of
         // the frame on a slow machine. Plain drawing is the reference that
@@ -37,6 +37,15 @@ std::span<const Figure> Figures() {
         {"BM_SheetPdfLargestSixColumns", "sheet of the largest train to PDF, six long columns, size",
          Measure::OutputMegabytes, "MB", 2},
         {"BM_ToolCheck", "quorvane-tool check, 10,000 files", Measure::Time, "ms", 2000},
+        // Reading the files is the work of all three; what history and the
+        // index add to it (the walk, a second look at each file, the
+        // matching or the index itself) must stay a fraction of it.
+        {"BM_ToolHistory", "quorvane-tool history of one name, the same 10,000 files",
+         Measure::Time, "ms", 0, "BM_ToolCheck", 1.5},
+        {"BM_ArchiveIndex", "first index of the same 10,000 files, walk included", Measure::Time,
+         "ms", 0, "BM_ToolCheck", 3},
+        {"BM_ArchiveIndex", "heap the index of the same files holds", Measure::HeapMegabytes, "MB",
+         0},
         {"BM_ToolPlanHugeSeries", "quorvane-tool plan, 16 MiB file, one huge series", Measure::Time,
          "ms", 0},
         // The file's bytes and the scheme's texts (16 MiB each, while the file

@@ -1,5 +1,5 @@
 // The programs themselves, measured from outside: quorvane-tool check over
-// many files, quorvane-tool plan of the largest file the reader takes, the
+// the benchmark archive's files, quorvane-tool plan of the largest file the reader takes, the
 // largest picture of a sheet, and
 // the editor's start to its first painted window (offscreen, through its
 // QUORVANE_QUIT_AFTER_FIRST_PAINT hook), with their peak resident memory,
@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,25 +21,7 @@
 namespace quorvane::bench {
 namespace {
 
-constexpr int kCheckedFiles = 10000;
 const std::string kFirstPaint = "quorvane: first paint";
-
-// The names of the files to check, made at the first call.
-const std::vector<std::string>& CheckedFiles() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> made;
-        for (int i = 0; i < kCheckedFiles; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "train%05d.sch", i);
-            if (!PutScheme(ScratchFolder() / name, *MixedTrain(i))) {
-                return std::vector<std::string>{};
-            }
-            made.emplace_back(name);
-        }
-        return made;
-    }();
-    return names;
-}
 
 // The largest file the reader takes, exactly 16 MiB, nearly all of it one
 // text: the series of car 2 (16 axles, type 3: one car line, so the series
@@ -79,12 +60,12 @@ const std::string& HugeSeriesFile() {
 }
 
 void BM_ToolCheck(benchmark::State& state) {
-    if (CheckedFiles().empty()) {
+    if (ArchiveFiles().empty()) {
         state.SkipWithError("cannot write the files to check");
         return;
     }
     std::vector<std::string> arguments{QUORVANE_TOOL, "check"};
-    arguments.insert(arguments.end(), CheckedFiles().begin(), CheckedFiles().end());
+    arguments.insert(arguments.end(), ArchiveFiles().begin(), ArchiveFiles().end());
     for (auto _ : state) {
         const ChildRun run = RunChild(arguments, {}, ScratchFolder().string(), std::nullopt);
         if (run.exitCode != 0) {

@@ -34,7 +34,8 @@ struct Surfaces {
 };
 
 void Refresh(Surfaces& s, const quorvane::Scheme& scheme, int hovered, bool withCar) {
-    quorvane::DrawTrainStrip(s.strip, scheme, scheme.state.currentCar, hovered);
+    quorvane::DrawTrainStrip(s.strip, scheme, scheme.state.currentCar, hovered,
+                             quorvane::ProblemCars{});
     if (withCar) {
         quorvane::DrawCarView(s.car, quorvane::CurrentCarView(scheme));
     }

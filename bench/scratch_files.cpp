@@ -1,5 +1,8 @@
 #include "scratch_files.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -52,6 +55,33 @@ const std::string& LargestFile() {
         return PutScheme(file, *LargestTrain(1)) ? file.string() : std::string();
     }();
     return path;
+}
+
+const std::filesystem::path& ArchiveFolder() {
+    static const std::filesystem::path folder = ScratchFolder() / "archive";
+    return folder;
+}
+
+const std::vector<std::string>& ArchiveFiles() {
+    constexpr int kArchiveFiles = 10000;
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        std::error_code error;
+        std::filesystem::create_directories(ArchiveFolder(), error);
+        for (int i = 0; i < kArchiveFiles; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "train%05d.sch", i);
+            if (error || !PutScheme(ArchiveFolder() / name, *MixedTrain(i))) {
+                return std::vector<std::string>{};
+            }
+            made.push_back((ArchiveFolder().filename() / name).string());
+        }
+        // Written back to the disk before any benchmark reads them, so that
+        // the first to run does not share the disk with the write-back.
+        ::sync();
+        return made;
+    }();
+    return names;
 }
 
 }  // namespace quorvane::bench

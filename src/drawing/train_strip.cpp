@@ -57,6 +57,28 @@ constexpr std::array<Point, 7> kReversedArrow{{
     {-4, 5},
 }};
 
+// The warning mark above a car with a problem, from a point on the body's
+// upper edge 71 pixels in: a triangle right of the arrow, its base 2 pixels
+// above the body, with a "!" in it as a bar and a dot.
+constexpr std::array<Point, 3> kWarningTriangle{{
+    {0, -16},
+    {10, -2},
+    {-10, -2},
+}};
+constexpr std::array<Point, 4> kWarningBar{{
+    {-1, -12},
+    {1, -12},
+    {1, -7},
+    {-1, -7},
+}};
+constexpr std::array<Point, 4> kWarningDot{{
+    {-1, -5},
+    {1, -5},
+    {1, -4},
+    {-1, -4},
+}};
+constexpr int kWarningIn = 71;
+
 template <std::size_t N>
 void DrawMark(DrawingSurface& surface, const std::array<Point, N>& shape, Point base, Rgb fill) {
     std::array<Point, N> points;
@@ -79,7 +101,18 @@ void DrawBuffer(DrawingSurface& surface, Point base, int direction) {
 
 }  // namespace
 
-void DrawTrainStrip(DrawingSurface& surface, const Scheme& scheme, int currentCar, int hoveredCar) {
+ProblemCars CarsWithProblems(std::span<const Problem> problems) {
+    ProblemCars cars;
+    for (const Problem& problem : problems) {
+        if (problem.place.car >= 0 && problem.place.car < kMaxCars) {
+            cars.set(static_cast<std::size_t>(problem.place.car));
+        }
+    }
+    return cars;
+}
+
+void DrawTrainStrip(DrawingSurface& surface, const Scheme& scheme, int currentCar, int hoveredCar,
+                    const ProblemCars& problemCars) {
     const int cars = std::clamp(scheme.state.carCount, 0, kMaxCars);
     if (kStripPitch * (cars - 1) + kStripBodyLeft + kStripBodyWidth > kStripFitWidth) {
         surface.Resize(kStripPitch * cars + kStripMargin, kStripScrollHeight);
@@ -87,11 +120,11 @@ void DrawTrainStrip(DrawingSurface& surface, const Scheme& scheme, int currentCa
         surface.Resize(kStripFitWidth, kStripFitHeight);
     }
     surface.FillWhite();
-    DrawTrainStripCars(surface, scheme, 0, cars, currentCar, hoveredCar);
+    DrawTrainStripCars(surface, scheme, 0, cars, currentCar, hoveredCar, problemCars);
 }
 
 void DrawTrainStripCars(DrawingSurface& surface, const Scheme& scheme, int first, int count,
-                        int currentCar, int hoveredCar) {
+                        int currentCar, int hoveredCar, const ProblemCars& problemCars) {
     const int end = std::clamp(first + count, 0, std::clamp(scheme.state.carCount, 0, kMaxCars));
     for (int i = std::max(first, 0); i < end; ++i) {
         Rgb colour = i == currentCar ? kGreen : kGrey;
@@ -110,6 +143,12 @@ void DrawTrainStripCars(DrawingSurface& surface, const Scheme& scheme, int first
         }
         if (car.inverted) {
             DrawMark(surface, kReversedArrow, {middle, kStripBodyTop - 10}, kBlack);
+        }
+        if (problemCars.test(static_cast<std::size_t>(i))) {
+            const Point base{x + kWarningIn, kStripBodyTop};
+            DrawMark(surface, kWarningTriangle, base, kAmber);
+            DrawMark(surface, kWarningBar, base, kBlack);
+            DrawMark(surface, kWarningDot, base, kBlack);
         }
     }
 }

@@ -1,14 +1,18 @@
 // The train strip: one pictogram per car, numbered from 1, the current car
 // green and the car under the pointer light green. A car whose wheel sets are
 // all complete carries a tick below its body, a reversed car an arrow above
-// it pointing against the train. Below each body's left end stand the car's
-// axle and bogie counts, "6·3". The strip widens its surface when the train
-// does not fit the visible 800 pixels.
+// it pointing against the train, a car with a problem (a text that looks
+// mistyped) a warning triangle above its body's right end. Below each body's
+// left end stand the car's axle and bogie counts, "6·3". The strip widens its
+// surface when the train does not fit the visible 800 pixels.
 #pragma once
 
+#include <bitset>
+#include <span>
 #include <string>
 
 #include "drawing/drawing_surface.h"
+#include "model/problems.h"
 #include "model/rgb.h"
 #include "model/scheme.h"
 
@@ -34,17 +38,25 @@ inline constexpr int kStripMarksBottom = 86;  // exclusive
 inline constexpr Point kStripCountsAt{2, kStripBodyHeight + 3};
 inline constexpr TextStyle kStripCountsStyle{7, false, false};
 
+// The cars that carry the warning mark: bit c for car slot c.
+using ProblemCars = std::bitset<kMaxCars>;
+
+// Every car that some problem is placed on.
+ProblemCars CarsWithProblems(std::span<const Problem> problems);
+
 // Sizes the surface for the train, fills it white and draws every car with
 // its marks. currentCar is green (-1: none), hoveredCar, the car under the
-// pointer, light green (-1: none). One car keeps the size the surface had,
-// so after a long train the strip stays wide. Counts above 40 draw 40 cars.
-void DrawTrainStrip(DrawingSurface& surface, const Scheme& scheme, int currentCar, int hoveredCar);
+// pointer, light green (-1: none); the cars of problemCars carry the warning
+// mark. One car keeps the size the surface had, so after a long train the
+// strip stays wide. Counts above 40 draw 40 cars.
+void DrawTrainStrip(DrawingSurface& surface, const Scheme& scheme, int currentCar, int hoveredCar,
+                    const ProblemCars& problemCars);
 
 // Cars first to first + count - 1 with their marks, the first where car 0
 // stands in the strip, on whatever the surface holds: a row of a strip
 // wrapped on paper. The surface keeps its size.
 void DrawTrainStripCars(DrawingSurface& surface, const Scheme& scheme, int first, int count,
-                        int currentCar, int hoveredCar);
+                        int currentCar, int hoveredCar, const ProblemCars& problemCars);
 
 // "6·3": axles, a middle dot (UTF-8, as Text takes it), bogies.
 std::string StripCountsText(int axles, int bogies);

@@ -16,9 +16,9 @@ QImage RenderCarView(const CarView& view, double devicePixelRatio) {
 }
 
 QImage RenderTrainStrip(const Scheme& scheme, int currentCar, int hoveredCar,
-                        double devicePixelRatio) {
+                        const ProblemCars& problemCars, double devicePixelRatio) {
     QImageSurface surface(kStripFitWidth, kStripFitHeight, kOnce, devicePixelRatio);
-    DrawTrainStrip(surface, scheme, currentCar, hoveredCar);
+    DrawTrainStrip(surface, scheme, currentCar, hoveredCar, problemCars);
     return surface.Image();
 }
 

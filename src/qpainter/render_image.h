@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "drawing/car_view.h"
+#include "drawing/train_strip.h"
 
 namespace quorvane {
 
@@ -14,9 +15,9 @@ namespace quorvane {
 QImage RenderCarView(const CarView& view, double devicePixelRatio = 1);
 
 // The strip of the scheme's train with currentCar green and hoveredCar
-// highlighted (each -1 for none), on a surface that starts at the window's
-// 800 × 102.
+// highlighted (each -1 for none), the warning mark on problemCars, on a
+// surface that starts at the window's 800 × 102.
 QImage RenderTrainStrip(const Scheme& scheme, int currentCar, int hoveredCar,
-                        double devicePixelRatio = 1);
+                        const ProblemCars& problemCars, double devicePixelRatio = 1);
 
 }  // namespace quorvane

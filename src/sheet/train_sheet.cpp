@@ -23,7 +23,9 @@
 #include "fileio/language_text.h"
 #include "fileio/scheme_text.h"
 #include "model/parameter_entry.h"
+#include "model/problems.h"
 #include "qpainter/qpainter_surface.h"
+#include "sheet/problem_list.h"
 #include "sheet/sheet_columns.h"
 #include "sheet/table_columns.h"
 #include "sheet/wheel_numbers.h"
@@ -73,7 +75,7 @@ constexpr TextPair kCarHeading{"Вагон %1 из %2 — серия %3, ном�
 constexpr TextPair kDirect{"прямой", "direct"};
 constexpr TextPair kInverted{"обратный", "inverted"};
 constexpr TextPair kContinued{" (продолжение)", " (continued)"};
-constexpr std::array<TextPair, 5> kLegend{{
+constexpr std::array<TextPair, 6> kLegend{{
     {"Красная точка: начало порядка колёс в вагоне.",
      "Red dot: where the order of the wheels starts on the car."},
     {"Синие стрелки и красные линии: порядок, в котором перечислены колёса.",
@@ -85,6 +87,8 @@ constexpr std::array<TextPair, 5> kLegend{{
      "Tick under a car: every wheel set entered; arrow over it: the car stands reversed."},
     {"Числа под вагоном, например 6·3: осей · тележек вагона.",
      "Figures under a car, e.g. 6·3: axles · bogies of the car."},
+    {"Оранжевый треугольник с «!» над вагоном: текст вагона похож на опечатку (список ниже).",
+     "Orange triangle with \"!\" over a car: a text of the car looks mistyped (listed below)."},
 }};
 
 // The columns of the scheme's texts, before the blank ones.
@@ -169,11 +173,12 @@ Crop CropOf(const CarRecord& car, int schemeType) {
     return crop;
 }
 
-// A part of a page that is never split: the strip with the legend, or a
-// car with its diagram and its table, or (for a car no page can hold) some
-// of its table's rows under its heading.
+// A part of a page that is never split: the strip with the legend, or the
+// problem list's lines on one page, or a car with its diagram and its
+// table, or (for a car no page can hold) some of its table's rows under its
+// heading.
 struct Piece {
-    enum class Kind : std::uint8_t { Strip, Car } kind;
+    enum class Kind : std::uint8_t { Strip, Problems, Car } kind;
     int car = 0;
     int firstRow = 0;
     int rows = 0;
@@ -218,7 +223,10 @@ public:
           numberFont_(SheetFont(kNumberPixels, true)),
           headerMetrics_(headerFont_),
           bodyMetrics_(bodyFont_),
-          numberMetrics_(numberFont_) {
+          numberMetrics_(numberFont_),
+          problems_(FindProblems(scheme)),
+          problemCars_(CarsWithProblems(problems_)),
+          problemList_(ProblemListOf(problems_, options.language)) {
         diagramScale_ = std::min(1.0, width / static_cast<double>(kCarViewWidth));
         for (const TextPair& name : kTextColumns) {
             headers_ << InLanguage(name, options.language);
@@ -252,6 +260,8 @@ public:
             y += kGap;
             if (piece.kind == Piece::Kind::Strip) {
                 PaintStrip(painter, y);
+            } else if (piece.kind == Piece::Kind::Problems) {
+                PaintProblemList(painter, problemList_, {piece.firstRow, piece.rows}, y, width_);
             } else {
                 PaintCar(painter, piece, y);
             }
@@ -386,6 +396,14 @@ private:
         place({.kind = Piece::Kind::Strip,
                .height =
                    stripRows * kStripRowHeight + static_cast<int>(kLegend.size()) * kLegendLine});
+        for (const ProblemListPart& part :
+             SplitProblemList(static_cast<int>(problemList_.lines.size()),
+                              room == INT_MAX ? INT_MAX : room - used - kGap, room - kGap)) {
+            place({.kind = Piece::Kind::Problems,
+                   .firstRow = part.first,
+                   .rows = part.count,
+                   .height = ProblemListHeight(part.count)});
+        }
         for (int c = 0; c < Cars(); ++c) {
             const int rows = static_cast<int>(WheelsOf(c).size());
             shapes_.push_back(ShapeOf(c, true));
@@ -455,7 +473,7 @@ private:
             painter.translate(-kStripCut, y - kStripMarksTop);
             QPainterSurface surface(painter, kStripPitch * perRow, kStripMarksBottom);
             // Every car grey: the sheet has no current car.
-            DrawTrainStripCars(surface, scheme_, first, perRow, -1, -1);
+            DrawTrainStripCars(surface, scheme_, first, perRow, -1, -1, problemCars_);
             painter.restore();
             y += kStripRowHeight;
         }
@@ -578,6 +596,9 @@ private:
     QStringList blankHeaders_;
     std::array<double, kTextColumns.size()> textNeeds_{};
     double diagramScale_ = 1;
+    std::vector<Problem> problems_;
+    ProblemCars problemCars_;
+    ProblemList problemList_;
     std::vector<CarShape> shapes_;
     std::vector<std::vector<Piece>> pages_;
 };

@@ -1,125 +1,20 @@
 #include "tool/measurement_plan.h"
 
 #include <QCommandLineParser>
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "fileio/save_file.h"
-#include "fileio/scheme_text.h"
 #include "model/wheel_order.h"
+#include "tool/csv_output.h"
 #include "tool/tool.h"
 
 namespace quorvane {
 
-namespace {
-
-// Output is handed on once this much has gathered.
-constexpr std::size_t kBlock = 64 * 1024;
-// Texts are turned into CSV this many bytes at a time; each byte gives at
-// most three bytes of UTF-8 (or two for a doubled quote).
-constexpr std::size_t kSlice = kBlock / 4;
-
-// UTF-8 of each Windows-1251 byte, so that a text of megabytes is converted
-// slice by slice instead of whole.
-const std::array<std::string, 256>& Utf8OfByte() {
-    static const std::array<std::string, 256> table = [] {
-        std::array<std::string, 256> made;
-        for (int byte = 0; byte < 256; ++byte) {
-            const char ch = static_cast<char>(byte);
-            made[static_cast<std::size_t>(byte)] =
-                DecodeSchemeText(std::string_view(&ch, 1)).toStdString();
-        }
-        return made;
-    }();
-    return table;
-}
-
-bool StartsAFormula(char first) {
-    return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
-           first == '\r';
-}
-
-// Rows of quoted fields, quotes inside doubled, so that commas, quotes and
-// spaces at either end all come through any reader unchanged.
-class CsvStream {
-public:
-    CsvStream(PlanOptions options, const std::function<bool(std::string_view)>& send)
-        : options_(options), send_(send) {
-        buffer_.reserve(kBlock + 4 * kSlice);
-    }
-
-    // A field already in UTF-8 (numbers and words of the plan's own).
-    void Field(std::string_view text) { Quoted(text, /*fromScheme=*/false); }
-
-    // A text of the scheme, in Windows-1251.
-    void SchemeField(std::string_view text) { Quoted(text, /*fromScheme=*/true); }
-
-    void EndRow() {
-        buffer_ += "\r\n";
-        firstInRow_ = true;
-        SendFull();
-    }
-
-    bool Finish() {
-        if (ok_ && !buffer_.empty()) {
-            ok_ = send_(buffer_);
-            buffer_.clear();
-        }
-        return ok_;
-    }
-
-    bool Ok() const { return ok_; }
-
-private:
-    void Quoted(std::string_view text, bool fromScheme) {
-        if (!firstInRow_) {
-            buffer_ += ',';
-        }
-        firstInRow_ = false;
-        buffer_ += '"';
-        // The characters that start a formula are the same in both encodings.
-        if (options_.spreadsheetSafe && !text.empty() && StartsAFormula(text.front())) {
-            buffer_ += '\'';
-        }
-        const std::array<std::string, 256>& utf8 = Utf8OfByte();
-        for (std::size_t at = 0; ok_ && at < text.size(); at += kSlice) {
-            for (const char ch : text.substr(at, kSlice)) {
-                if (ch == '"') {
-                    buffer_ += "\"\"";
-                } else if (!fromScheme || static_cast<unsigned char>(ch) < 0x80) {
-                    buffer_ += ch;
-                } else {
-                    buffer_ += utf8[static_cast<unsigned char>(ch)];
-                }
-            }
-            SendFull();
-        }
-        buffer_ += '"';
-    }
-
-    void SendFull() {
-        if (ok_ && buffer_.size() >= kBlock) {
-            ok_ = send_(buffer_);
-            buffer_.clear();
-        }
-    }
-
-    PlanOptions options_;
-    const std::function<bool(std::string_view)>& send_;
-    std::string buffer_;
-    bool firstInRow_ = true;
-    bool ok_ = true;
-};
-
-}  // namespace
-
 bool MeasurementPlan(const Scheme& scheme, PlanOptions options,
                      const std::function<bool(std::string_view)>& send) {
-    CsvStream csv(options, send);
+    CsvStream csv(options.spreadsheetSafe, send);
     for (const char* header : {"position", "car", "orientation", "axle", "side", "series",
                                "car number", "axle name", "wheel-set name", "run"}) {
         csv.Field(header);
@@ -171,9 +66,8 @@ int Plan(const QStringList& words, std::ostream& out, std::ostream& err) {
     // Refused before anything is read: a plan is CSV, and a .sch file is a
     // scheme, even one that is not there yet.
     if (!toStandardOutput) {
-        if (path.endsWith(QLatin1String(".sch"), Qt::CaseInsensitive)) {
-            err << "quorvane-tool plan: " << path.toLocal8Bit().toStdString()
-                << ": a plan is CSV and never goes into a .sch file, which holds a scheme\n";
+        if (const std::optional<std::string> refusal = CsvPathRefusal(path, "a plan")) {
+            err << "quorvane-tool plan: " << *refusal << '\n';
             return kToolFailed;
         }
         if (const std::optional<std::string> refusal = OutputOverInput(path, input)) {
@@ -186,30 +80,8 @@ int Plan(const QStringList& words, std::ostream& out, std::ostream& err) {
         return kToolFailed;
     }
     const PlanOptions options{.spreadsheetSafe = parser.isSet(spreadsheetSafe)};
-    if (toStandardOutput) {
-        // A standard output that fails stops the plan; the caller says why.
-        const bool sent = MeasurementPlan(*scheme, options, [&out](std::string_view block) {
-            return static_cast<bool>(out.write(block.data(), std::ssize(block)));
-        });
-        return sent ? kToolOk : kToolFailed;
-    }
-    AtomicFileWriter file(path);
-    std::optional<SaveFailure> failure = file.Open();
-    if (!failure) {
-        MeasurementPlan(*scheme, options, [&](std::string_view block) {
-            failure = file.Write(block);
-            return !failure;
-        });
-    }
-    if (!failure) {
-        failure = file.Commit();
-    }
-    if (failure) {
-        err << path.toLocal8Bit().toStdString()
-            << ": cannot be written: " << failure->reason.toLocal8Bit().toStdString() << '\n';
-        return kToolFailed;
-    }
-    return kToolOk;
+    return WriteCsvOutput(parser.isSet(output) ? std::optional(path) : std::nullopt, out, err,
+                          [&](const CsvSend& send) { MeasurementPlan(*scheme, options, send); });
 }
 
 }  // namespace quorvane

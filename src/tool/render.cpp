@@ -17,6 +17,7 @@
 #include "fileio/desktop_language.h"
 #include "fileio/save_file.h"
 #include "model/parameter_entry.h"
+#include "model/problems.h"
 #include "qpainter/render_image.h"
 #include "schemefile/scheme_reader.h"
 #include "sheet/sheet_columns.h"
@@ -142,7 +143,8 @@ QImage Strip(const Scheme& scheme, const std::optional<Index>& current,
         InRange(*hover, cars, "hovered car");
     }
     return RenderTrainStrip(scheme, current ? current->value - 1 : scheme.state.currentCar,
-                            hover ? hover->value - 1 : -1, scale);
+                            hover ? hover->value - 1 : -1, CarsWithProblems(FindProblems(scheme)),
+                            scale);
 }
 
 // Where the output goes, for messages.

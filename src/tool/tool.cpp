@@ -7,12 +7,15 @@
 #include <optional>
 #include <ostream>
 
+#include "fileio/problem_text.h"
 #include "fileio/same_file.h"
 #include "fileio/scheme_files.h"
 #include "fileio/scheme_text.h"
 #include "model/layout.h"
 #include "model/parameter_entry.h"
 #include "model/plural.h"
+#include "model/problems.h"
+#include "tool/history.h"
 #include "tool/measurement_plan.h"
 #include "tool/render.h"
 #include "tool/scheme_json.h"
@@ -29,6 +32,13 @@ constexpr const char* kCommands =
     "                  A car the editor's layout could not make follows, for example\n"
     "                  \"; car 3: 1 axle, outside the editor's 2 to 16\".\n"
     "                  Exit code 0 when all are valid, 1 when any is not.\n"
+    "  check --strict FILE...\n"
+    "                  Also a line for each text that looks mistyped, after the file's ok\n"
+    "                  line: \"FILE: car 3, axle 2: wheel-set name \"4521\" is also on car 1,\n"
+    "                  axle 4\" (a wheel-set name on two axles or split on one, a car\n"
+    "                  number on two cars, a run that is not a whole number, blanks at a\n"
+    "                  text's ends). Exit code 1 also when any file has such a problem;\n"
+    "                  --strict may come before or after the files.\n"
     "  dump FILE       Print a scheme file as JSON, texts in UTF-8.\n"
     "  write OUT.sch   Write the JSON scheme on standard input (at most 64 MiB) to\n"
     "                  OUT.sch, as the editor saves it; the name line comes from\n"
@@ -40,6 +50,15 @@ constexpr const char* kCommands =
     "                  --spreadsheet-safe puts ' before a field that starts with =, +,\n"
     "                  -, @, a tab or a carriage return, for spreadsheet programs.\n"
     "                  Without -o, or with -o -, to standard output.\n"
+    "  history NAME... [--archive DIR] [--spreadsheet-safe] [-o CSV]\n"
+    "                  List every axle that carries wheel set NAME on either wheel in the\n"
+    "                  scheme files (.sch, any case) of DIR and its subfolders (default:\n"
+    "                  the current folder), one CSV row each, as plan writes it: wheel-set\n"
+    "                  name, date (the file's, local), file, scheme name, car, car number,\n"
+    "                  orientation, axle, run. Name by name, oldest first. Names match\n"
+    "                  with spaces and tabs at either end left out. A file that cannot be\n"
+    "                  read is skipped with a line on standard error. Exit code 1 when a\n"
+    "                  NAME is in no file.\n"
     "  render FILE --car N [--walk K] [--scale F] -o IMAGE\n"
     "                  Draw car N as the editor's car diagram with its marks, 800 x 147;\n"
     "                  with --walk, walk position K is current and its wheels green.\n"
@@ -125,7 +144,9 @@ std::string UnusualCars(const Scheme& scheme) {
     return text;
 }
 
-int Check(const QStringList& files, std::ostream& out) {
+// strict: also a line for each problem of a valid file, which then fails
+// the check like a broken one.
+int Check(const QStringList& files, bool strict, std::ostream& out) {
     int code = kToolOk;
     for (const QString& file : files) {
         // Loaded as the editor loads after New.
@@ -135,6 +156,13 @@ int Check(const QStringList& files, std::ostream& out) {
             out << "ok (" << Counted(result.scheme->state.carCount, kCars) << ", "
                 << Counted(AxlesInTrain(*result.scheme), kAxles) << ", scheme type "
                 << result.scheme->state.schemeType << ")" << UnusualCars(*result.scheme) << '\n';
+            if (strict) {
+                for (const Problem& problem : FindProblems(*result.scheme)) {
+                    out << Local(file) << ": " << Local(ProblemLine(problem, Language::English))
+                        << '\n';
+                    code = kToolFailed;
+                }
+            }
         } else {
             out << Local(result.reason) << '\n';
             code = kToolFailed;
@@ -219,6 +247,22 @@ int Write(const QString& file, std::istream& in, std::ostream& err) {
     return kToolOk;
 }
 
+// check [--strict] FILE...: the option may stand anywhere before "--".
+int CheckCommand(const QStringList& words, std::ostream& out, std::ostream& err) {
+    const QString command = QStringLiteral("check");
+    QCommandLineParser parser;
+    const QCommandLineOption strict(QStringLiteral("strict"));
+    parser.addOption(strict);
+    if (!parser.parse(QStringList{command} + words)) {
+        return Usage(err, Local(command + QStringLiteral(": ") + parser.errorText()));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        return Usage(err, "check needs at least one FILE");
+    }
+    return Check(files, parser.isSet(strict), out);
+}
+
 }  // namespace
 
 std::unique_ptr<Scheme> LoadOrReport(const QString& file, std::ostream& err) {
@@ -249,7 +293,7 @@ int RunTool(const QStringList& arguments, std::istream& in, std::ostream& out, s
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("check, dump, write, plan or render"));
+                                 QStringLiteral("check, dump, write, plan, history or render"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files"),
                                  QStringLiteral("FILE..."));
     if (!parser.parse(arguments)) {
@@ -276,6 +320,9 @@ int RunTool(const QStringList& arguments, std::istream& in, std::ostream& out, s
     if (command == QLatin1String("plan")) {
         return Plan(words, out, err);
     }
+    if (command == QLatin1String("history")) {
+        return History(words, out, err);
+    }
     if (command == QLatin1String("render")) {
         return Render(words, out, err);
     }
@@ -283,12 +330,12 @@ int RunTool(const QStringList& arguments, std::istream& in, std::ostream& out, s
         command != QLatin1String("write")) {
         return Usage(err, "unknown command '" + Local(command) + "'");
     }
+    if (command == QLatin1String("check")) {
+        return CheckCommand(words, out, err);
+    }
     const std::optional<QStringList> files = Files(command, words, err);
     if (!files) {
         return kToolUsage;
-    }
-    if (command == QLatin1String("check")) {
-        return files->isEmpty() ? Usage(err, "check needs at least one FILE") : Check(*files, out);
     }
     if (command == QLatin1String("dump")) {
         return files->size() != 1 ? Usage(err, "dump takes one FILE")

@@ -7,6 +7,7 @@
 #include "document/scheme_document.h"
 #include "drawing/car_view.h"
 #include "drawing/train_strip.h"
+#include "model/problems.h"
 #include "window/surface_view.h"
 
 namespace quorvane {
@@ -99,7 +100,8 @@ void SchemeDrawings::Image2MouseMove(QPoint at) {
 void SchemeDrawings::DrawStrip(int hovered) {
     const Scheme& s = document_.scheme();
     stripHovered_ = kStripUnknown;
-    DrawTrainStrip(stripSurface_, s, s.state.currentCar, hovered);
+    DrawTrainStrip(stripSurface_, s, s.state.currentCar, hovered,
+                   CarsWithProblems(FindProblems(s)));
     stripHovered_ = hovered;
     image2_->Refresh();
 }

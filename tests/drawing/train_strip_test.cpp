@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "../model/fresh_scheme.h"
@@ -27,7 +28,7 @@ protected:
     void Draw(int cars, int hovered = -1) {
         s.state.carCount = cars;
         surface.calls.clear();
-        DrawTrainStrip(surface, s, s.state.currentCar, hovered);
+        DrawTrainStrip(surface, s, s.state.currentCar, hovered, ProblemCars{});
     }
     std::vector<Call> Bodies() const {
         std::vector<Call> bodies;
@@ -307,12 +308,111 @@ TEST_F(TrainStripTest, TickUnderACompleteCarArrowOverAReversedOne) {
 
     // The bodies are those of a train without marks.
     surface.calls.clear();
-    DrawTrainStrip(surface, *plain, s.state.currentCar, -1);
+    DrawTrainStrip(surface, *plain, s.state.currentCar, -1, ProblemCars{});
     ASSERT_EQ(Bodies().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Bodies()[i].points, bodies[i].points);
     }
     EXPECT_EQ(surface.Only(Op::Polygon).size(), 4u * 5) << "no marks without cause";
+}
+
+// The cars with a problem, and only they, carry the warning mark: drawn
+// after everything else of a train without it, amber, within the car's
+// width and the rows the sheet wraps, and clear of the body, the buffers,
+// the tick, the arrow and the counts. Every car here is complete, reversed
+// and of the widest counts, so that each of those is drawn.
+TEST_F(TrainStripTest, WarningMarkOnlyOnCarsWithAProblemClearOfEverythingElse) {
+    for (int i = 0; i < 3; ++i) {
+        AddCar(s);
+    }
+    for (int c = 0; c < 4; ++c) {
+        CarRecord& car = s.cars[static_cast<std::size_t>(c)];
+        car.inverted = true;
+        car.axleCount = 16;
+        car.bogieCount = 8;
+        car.series = "S";
+        car.carNumber = "1";
+        for (AxleSlot& axle : car.axles) {
+            axle = {.axleName = "1", .run = "1", .sides = {{{"W"}, {"W"}}}};
+        }
+    }
+    s.state.carCount = 4;
+    DrawTrainStrip(surface, s, 1, -1, ProblemCars{});
+    const std::vector<Call> plain = surface.calls;
+    ProblemCars problems;
+    problems.set(0).set(2);
+    surface.calls.clear();
+    DrawTrainStrip(surface, s, 1, -1, problems);
+
+    // A box as its inclusive corners; outlines lie on the vertices.
+    struct Box {
+        Point min{INT_MAX, INT_MAX};
+        Point max{INT_MIN, INT_MIN};
+        void Add(Point p) {
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+        bool Meets(const Box& o) const {
+            return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+        }
+    };
+    auto boxOf = [](const Call& call) {
+        Box box;
+        for (const Point p : call.points) {
+            box.Add(p);
+        }
+        return box;
+    };
+    // The calls of the plain strip come first and in order, the marks'
+    // calls among them.
+    std::vector<Box> others;
+    std::vector<Box> marks(4);
+    std::vector<bool> amber(4, false);
+    std::size_t next = 0;
+    for (const Call& call : surface.calls) {
+        if (next < plain.size() && call.op == plain[next].op && call.points == plain[next].points &&
+            call.brush == plain[next].brush && call.text == plain[next].text) {
+            ++next;
+            if (call.op == Op::Polygon) {
+                others.push_back(boxOf(call));
+            } else if (call.op == Op::Text && call.style == kStripCountsStyle) {
+                // The counts' cell: up to the tick, down to the last row wrapped.
+                const Point at = call.points[0];
+                others.push_back({at, {(at.x - kStripCountsAt.x) + 37, kStripMarksBottom - 1}});
+            }
+            continue;
+        }
+        if (call.op == Op::SetBrushColour) {
+            continue;
+        }
+        ASSERT_EQ(call.op, Op::Polygon) << "the mark is shapes, not text";
+        const Box box = boxOf(call);
+        const int car = (box.min.x - kStripBodyLeft) / kStripPitch;
+        ASSERT_TRUE(car >= 0 && car < 4) << box.min.x;
+        const int left = kStripBodyLeft + kStripPitch * car;
+        EXPECT_GE(box.min.x, left) << "within car " << car + 1 << "'s width";
+        EXPECT_LE(box.max.x, left + kStripBodyWidth) << "car " << car + 1;
+        EXPECT_GE(box.min.y, kStripMarksTop);
+        EXPECT_LT(box.max.y, kStripMarksBottom);
+        Box& mark = marks[static_cast<std::size_t>(car)];
+        mark.Add(box.min);
+        mark.Add(box.max);
+        amber[static_cast<std::size_t>(car)] =
+            amber[static_cast<std::size_t>(car)] || call.brush == kAmber;
+    }
+    EXPECT_EQ(next, plain.size()) << "everything of the plain strip is drawn";
+    EXPECT_EQ(amber, (std::vector<bool>{true, false, true, false}));
+    for (const std::size_t car : {1u, 3u}) {
+        EXPECT_GT(marks[car].min.x, marks[car].max.x) << "no mark on car " << car + 1;
+    }
+    for (const std::size_t car : {0u, 2u}) {
+        EXPECT_GE(marks[car].max.y - marks[car].min.y, 12) << "legible, car " << car + 1;
+        for (const Box& other : others) {
+            EXPECT_FALSE(marks[car].Meets(other))
+                << "car " << car + 1 << "'s mark meets the shape from (" << other.min.x << ", "
+                << other.min.y << ") to (" << other.max.x << ", " << other.max.y << ")";
+        }
+    }
 }
 
 // A row of a strip wrapped on paper is the same drawing as those cars of
@@ -328,7 +428,7 @@ TEST_F(TrainStripTest, ARangeOfCarsIsThoseCarsOfTheStrip) {
         axle = {.axleName = "1", .run = "1", .sides = {{{"W"}, {"W"}}}};
     }
     surface.calls.clear();
-    DrawTrainStrip(surface, s, -1, -1);
+    DrawTrainStrip(surface, s, -1, -1, ProblemCars{});
     std::vector<Call> whole;
     for (const Call& call : surface.calls) {
         if (call.op != Op::Resize && call.op != Op::FillWhite && call.op != Op::SetBrushColour) {
@@ -336,7 +436,7 @@ TEST_F(TrainStripTest, ARangeOfCarsIsThoseCarsOfTheStrip) {
         }
     }
     RecordingSurface row{800, 102};
-    DrawTrainStripCars(row, s, 7, 4, -1, -1);
+    DrawTrainStripCars(row, s, 7, 4, -1, -1, ProblemCars{});
     std::vector<Call> part;
     for (Call call : row.calls) {
         if (call.op == Op::SetBrushColour) {

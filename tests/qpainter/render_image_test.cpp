@@ -100,7 +100,7 @@ TEST_F(RenderImageTest, AxleArrowsOverTheBars) {
 TEST_F(RenderImageTest, StripColoursCurrentAndHoveredCars) {
     AddCar(s);
     AddCar(s);
-    const QImage image = RenderTrainStrip(s, s.state.currentCar, 2);
+    const QImage image = RenderTrainStrip(s, s.state.currentCar, 2, ProblemCars{});
     ASSERT_EQ(image.size(), QSize(800, 102));
 
     EXPECT_EQ(PixelAt(image, 30, 30), kGreen) << "current";
@@ -113,7 +113,8 @@ TEST_F(RenderImageTest, StripColoursCurrentAndHoveredCars) {
     EXPECT_TRUE(HasInk(image, 61, 38, 14, 20)) << "number 1";
     EXPECT_FALSE(HasInk(image, 30, 26, 25, 40)) << "left of the number";
 
-    EXPECT_EQ(PixelAt(RenderTrainStrip(s, s.state.currentCar, 0), 30, 30), kHoverGreen)
+    EXPECT_EQ(PixelAt(RenderTrainStrip(s, s.state.currentCar, 0, ProblemCars{}), 30, 30),
+              kHoverGreen)
         << "hover wins over current";
 }
 
@@ -123,14 +124,14 @@ TEST_F(RenderImageTest, StripColoursCurrentAndHoveredCars) {
 TEST_F(RenderImageTest, StripMarksLieOutsideTheBodies) {
     AddCar(s);
     AddCar(s);
-    const QImage plain = RenderTrainStrip(s, 2, -1);
+    const QImage plain = RenderTrainStrip(s, 2, -1, ProblemCars{});
     s.cars[0].series = "ER2";
     s.cars[0].carNumber = "101";
     for (AxleSlot& axle : s.cars[0].axles) {
         axle = {.axleName = "1", .run = "100", .sides = {{{"W"}, {"W"}}}};
     }
     s.cars[1].inverted = true;
-    const QImage marked = RenderTrainStrip(s, 2, -1);
+    const QImage marked = RenderTrainStrip(s, 2, -1, ProblemCars{});
     ASSERT_EQ(marked.size(), plain.size());
 
     EXPECT_EQ(PixelAt(marked, 67, 80), kGreen) << "the tick's right arm";
@@ -187,7 +188,7 @@ TEST_F(RenderImageTest, StripCountsStandInTheirPlaceClearOfTheTicks) {
                 }
             }
         }
-        return RenderTrainStrip(s, -1, -1, ratio);
+        return RenderTrainStrip(s, -1, -1, ProblemCars{}, ratio);
     };
     // The car whose counts' place holds the pixel, or -1.
     auto placeOf = [](int x, int y, int ratio) {
@@ -217,13 +218,12 @@ TEST_F(RenderImageTest, StripCountsStandInTheirPlaceClearOfTheTicks) {
                     ++inked[static_cast<std::size_t>(car)];
                 }
                 if (PixelAt(ticked, x, y) != colour) {
-                    ASSERT_LT(car, 0) << "a tick in the counts' place at (" << x << ", " << y
-                                      << ")";
+                    ASSERT_LT(car, 0)
+                        << "a tick in the counts' place at (" << x << ", " << y << ")";
                     ++ticks;
                 }
                 if (PixelAt(moved, x, y) != colour) {
-                    ASSERT_GE(car, 0) << "changed outside the counts at (" << x << ", " << y
-                                      << ")";
+                    ASSERT_GE(car, 0) << "changed outside the counts at (" << x << ", " << y << ")";
                     ++changed[static_cast<std::size_t>(car)];
                 }
             }
@@ -238,7 +238,8 @@ TEST_F(RenderImageTest, StripCountsStandInTheirPlaceClearOfTheTicks) {
 }
 
 // The window's strip is taller than a row of the sheet, which wraps rows 8
-// to 85: nothing, the counts of the widest cars among it, lies outside them.
+// to 85: nothing, the counts of the widest cars and warning marks among it,
+// lies outside them.
 TEST_F(RenderImageTest, StripDrawsOnlyWithinTheRowsTheSheetWraps) {
     s.state.carCount = 7;
     for (int c = 0; c < 7; ++c) {
@@ -253,7 +254,7 @@ TEST_F(RenderImageTest, StripDrawsOnlyWithinTheRowsTheSheetWraps) {
         }
     }
     for (const double ratio : {1.0, 1.5, 2.0}) {
-        const QImage image = RenderTrainStrip(s, 3, 4, ratio);
+        const QImage image = RenderTrainStrip(s, 3, 4, ProblemCars{}.set(), ratio);
         ASSERT_EQ(image.height(), static_cast<int>(std::ceil(kStripFitHeight * ratio)));
         QRect ink;
         for (int y = 0; y < image.height(); ++y) {
@@ -331,9 +332,9 @@ TEST_F(RenderImageTest, RatioTwoIsDrawnWithTheFinerPixelsNotEnlarged) {
     }
     EXPECT_GT(differing, 40);
 
-    const QImage strip = RenderTrainStrip(s, 0, 1, 2);
+    const QImage strip = RenderTrainStrip(s, 0, 1, ProblemCars{}, 2);
     ASSERT_EQ(strip.size(), QSize(1600, 204));
-    for (const auto& [at, colour] : Insides(RenderTrainStrip(s, 0, 1))) {
+    for (const auto& [at, colour] : Insides(RenderTrainStrip(s, 0, 1, ProblemCars{}))) {
         ASSERT_EQ(PixelAt(strip, 2 * at.x() + 1, 2 * at.y() + 1), colour)
             << "strip (" << at.x() << ", " << at.y() << ")";
     }
@@ -345,7 +346,7 @@ TEST_F(RenderImageTest, FractionalRatioCutsNothingOffAndBreaksNoLine) {
     for (int i = 0; i < 39; ++i) {
         AddCar(s);
     }
-    const QImage strip = RenderTrainStrip(s, 0, -1, 1.5);
+    const QImage strip = RenderTrainStrip(s, 0, -1, ProblemCars{}, 1.5);
     ASSERT_EQ(strip.size(), QSize(6744, 132));
     // The right buffers of car 40 end at x 4487 (6731 at 1.5).
     EXPECT_EQ(PixelAt(strip, 6729, 52), kBlack);
@@ -385,7 +386,7 @@ TEST_F(RenderImageTest, LongTrainWidensTheStrip) {
     for (int i = 0; i < 39; ++i) {
         AddCar(s);
     }
-    const QImage image = RenderTrainStrip(s, s.state.currentCar, -1);
+    const QImage image = RenderTrainStrip(s, s.state.currentCar, -1, ProblemCars{});
     ASSERT_EQ(image.size(), QSize(4496, 88));
     EXPECT_EQ(PixelAt(image, 4400, 30), kGrey);
     EXPECT_EQ(PixelAt(image, 4478, 30), kBlack);

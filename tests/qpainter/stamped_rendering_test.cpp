@@ -67,8 +67,8 @@ protected:
     void ExpectSameStrip(int hovered, const std::string& what) {
         QImageSurface plain(strip.Width(), strip.Height(), Rendering::Plain,
                             strip.DevicePixelRatio());
-        DrawTrainStrip(plain, s, s.state.currentCar, hovered);
-        DrawTrainStrip(strip, s, s.state.currentCar, hovered);
+        DrawTrainStrip(plain, s, s.state.currentCar, hovered, ProblemCars{});
+        DrawTrainStrip(strip, s, s.state.currentCar, hovered, ProblemCars{});
         EXPECT_EQ(FirstDifference(strip.Image(), plain.Image()), "") << "strip, " << what;
     }
 

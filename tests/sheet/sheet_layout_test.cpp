@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,21 @@ SheetOptions In(Language language) {
     return options;
 }
 
+// The train's texts as a crew enters them, none that looks mistyped, so
+// that no list of problems stands before the cars: runs are whole numbers,
+// both wheels of an axle carry its left wheel's name.
+std::unique_ptr<Scheme> Tidy(std::unique_ptr<Scheme> scheme) {
+    for (int c = 0; c < scheme->state.carCount; ++c) {
+        CarRecord& car = scheme->cars[static_cast<std::size_t>(c)];
+        for (int k = 0; k < car.axleCount; ++k) {
+            AxleSlot& axle = car.axles[static_cast<std::size_t>(k)];
+            axle.run = std::to_string(120000 + 100 * c + k);
+            axle.sides[kRightSide].wheelSetName = axle.sides[kLeftSide].wheelSetName;
+        }
+    }
+    return scheme;
+}
+
 class SheetLayoutTest : public testing::ScratchFolderTest {
 protected:
     std::string Sheet(const Scheme& scheme, const SheetOptions& options,
@@ -56,10 +72,15 @@ struct Diagram {
 
 Diagram DiagramOn(const std::vector<PdfWord>& page, Language language) {
     Diagram diagram;
-    const QString car = language == Language::English ? "Car" : "Вагон";
-    const QString first = language == Language::English ? "No." : "№";
-    const auto heading = std::find_if(page.begin(), page.end(),
-                                      [&](const PdfWord& word) { return word.text == car; });
+    const bool english = language == Language::English;
+    const QString first = english ? "No." : "№";
+    // "Car 1 of 1": the problem list's lines start with "Car 1," too.
+    auto heading = page.begin();
+    while (heading != page.end() &&
+           !(heading->text == (english ? "Car" : "Вагон") && page.end() - heading > 2 &&
+             heading[2].text == (english ? "of" : "из"))) {
+        ++heading;
+    }
     EXPECT_NE(heading, page.end());
     if (heading == page.end()) {
         return diagram;
@@ -180,14 +201,15 @@ TEST_F(SheetLayoutTest, RowsAndHeaderCellsLeaveRoom) {
 
 // Cars 1 to 11 of 4 axles, car 12 of 6 and car 13 of 2: on at most 6 A4
 // portrait pages in every scheme type and both languages, the strip and
-// its legend on the first, no car split.
+// its legend on the first, no car split. (A list of problems before the
+// cars would take pages of its own.)
 TEST_F(SheetLayoutTest, ThirteenCarsOnSixPagesAtMost) {
     std::vector<int> axles(11, 4);
     axles.push_back(6);
     axles.push_back(2);
     for (int type = 1; type <= 6; ++type) {
         for (const Language language : {Language::Russian, Language::English}) {
-            auto scheme = TrainOfAxles(axles, type);
+            auto scheme = Tidy(TrainOfAxles(axles, type));
             const QStringList pages = testing::PdfPages(Sheet(*scheme, In(language)));
             EXPECT_LE(pages.size(), 6) << "type " << type;
             ASSERT_FALSE(pages.isEmpty());
@@ -211,7 +233,7 @@ TEST_F(SheetLayoutTest, ThirteenCarsOnSixPagesAtMost) {
 // strip where its diagram and some rows fit, and goes on over the next page;
 // every wheel's row is on one of them.
 TEST_F(SheetLayoutTest, ACarNoPageHoldsStartsWhereThePageHasRoom) {
-    const auto scheme = TrainOfAxles({16, 16});
+    const auto scheme = Tidy(TrainOfAxles({16, 16}));
     SheetOptions options = In(Language::English);
     options.landscape = true;
     const QStringList pages = testing::PdfPages(Sheet(*scheme, options));
@@ -221,11 +243,9 @@ TEST_F(SheetLayoutTest, ACarNoPageHoldsStartsWhereThePageHasRoom) {
     EXPECT_FALSE(pages[0].contains(QStringLiteral("(continued)")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("16 axles, 1 bogie (continued)")));
     for (int k = 1; k <= 16; ++k) {
-        for (const char* side : {"W", "V"}) {
-            const QRegularExpression row(QStringLiteral("\\b") + QLatin1String(side) +
-                                         QStringLiteral("1N%1\\b").arg(k));
-            EXPECT_EQ(pages[0].count(row) + pages[1].count(row), 1) << side << k;
-        }
+        // Both wheels' rows.
+        const QRegularExpression row(QStringLiteral("\\bW1N%1\\b").arg(k));
+        EXPECT_EQ(pages[0].count(row) + pages[1].count(row), 2) << k;
     }
 }
 

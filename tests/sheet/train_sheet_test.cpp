@@ -104,7 +104,9 @@ TEST_F(TrainSheetTest, FortyCarsNeverSplitACarAcrossPages) {
                 << name.toStdString() << " not on page " << page + 1;
         }
     }
-    EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("continued")));
+    // No car's table goes on over a page (the problem list before them may).
+    EXPECT_FALSE(pages.join(QString()).contains(
+        QRegularExpression(QStringLiteral("Car \\d+ of 40 — [^\n]*continued"))));
 }
 
 // Other page sizes and landscape; where a car cannot fit one page at all
@@ -143,11 +145,13 @@ TEST_F(TrainSheetTest, PageSizesAndLandscape) {
 TEST_F(TrainSheetTest, RussianHeadingsAndCyrillicTexts) {
     SheetOptions options = English();
     options.language = Language::Russian;
+    // Its problem list may take car 2 to a second page.
     const QStringList pages = PdfPages(Sheet(*Train(2), options));
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("стр. 1 из 1")));
+    ASSERT_GE(pages.size(), 1);
+    const QString all = pages.join(QString());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("стр. 1 из %1").arg(pages.size())));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("train.sch · напечатано 2026-12-10")));
-    EXPECT_TRUE(pages[0].contains(
+    EXPECT_TRUE(all.contains(
         QStringLiteral("Вагон 2 из 2 — серия ЭР2, номер 102 — обратный — 3 оси, 2 тележки")));
     EXPECT_TRUE(testing::PdfDrawnText(Path("train.pdf")).contains(QStringLiteral("колёсная пара")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Красная точка")));

@@ -45,6 +45,57 @@ TEST_F(ToolTest, CheckCountsOneCarInTheSingular) {
     EXPECT_EQ(run.out, file + ": ok (1 car, 4 axles, scheme type 1)\n");
 }
 
+// check --strict: the ok line, then a line for each problem of the file;
+// exit code 1 when any file has one, as when any is broken. --strict may
+// come before or after the files.
+TEST_F(ToolTest, StrictCheckListsEveryProblemAfterTheOkLine) {
+    auto mistyped = testing::TwoCarTrain(3);
+    mistyped->cars[1].carNumber = "101";
+    mistyped->cars[1].axles[0].sides[0].wheelSetName = "W1";
+    mistyped->cars[1].axles[0].sides[1].wheelSetName = "W1";
+    mistyped->cars[0].axles[2].run = "18O 340";
+    const std::string clean = Put("clean.sch", TrainFile(3));
+    const std::string typo = Put("typo.sch", WriteScheme(*mistyped, "typo").bytes);
+    const std::string bad = Put("bad.sch", "t\r\n{\r\n1d2|||1x||||;\r\n}\r\n");
+    const std::string cleanOk = clean + ": ok (2 cars, 6 axles, scheme type 3)\n";
+    const std::string typoLines =
+        typo + ": ok (2 cars, 6 axles, scheme type 3)\n" + typo +
+        ": car 1, axle 1: car number \"101\" is also on car 2\n" + typo +
+        ": car 1, axle 1: wheel-set name \"W1\" is also on car 2, axle 1\n" + typo +
+        ": car 1, axle 3: run \"18O 340\" is not a whole number\n" + typo +
+        ": car 2, axle 2: car number \"101\" is also on car 1\n" + typo +
+        ": car 2, axle 1: wheel-set name \"W1\" is also on car 1, axle 1\n";
+    const std::string badLine =
+        bad +
+        ": line 3, column 8: the wheel entry has no side letter (l or r) after its axle "
+        "index\n";
+    struct Case {
+        std::vector<std::string> words;
+        int code;
+        std::string out;
+    };
+    const std::vector<Case> cases{
+        {{"check", "--strict", clean}, 0, cleanOk},
+        {{"check", clean, "--strict"}, 0, cleanOk},
+        {{"check", "--strict", typo}, 1, typoLines},
+        {{"check", typo, clean, "--strict"}, 1, typoLines + cleanOk},
+        {{"check", "--strict", clean, bad}, 1, cleanOk + badLine},
+        {{"check", "--strict", bad, typo, clean}, 1, badLine + typoLines + cleanOk},
+        // Plain check passes the mistyped file as before.
+        {{"check", typo, clean}, 0, typo + ": ok (2 cars, 6 axles, scheme type 3)\n" + cleanOk},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Tool(c.words);
+        EXPECT_EQ(run.code, c.code) << c.words[1] << " " << c.words[2];
+        EXPECT_EQ(run.out, c.out) << c.words[1] << " " << c.words[2];
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_NE(Tool({"--help"}).out.find("  check --strict FILE...\n"), std::string::npos);
+    // A file named "--strict" still goes after "--".
+    EXPECT_EQ(Tool({"check", "--strict", "--", "--strict"}).out,
+              "--strict: cannot be read: No such file or directory\n");
+}
+
 // A message holds UTF-8, "…" among it, and the program prints it as such
 // whatever the locale says.
 TEST_F(ToolTest, CheckPrintsTheEllipsisOfALongIndexInUtf8) {
@@ -398,9 +449,9 @@ TEST_F(ToolTest, RenderDrawsTheCarViewAndTheStrip) {
     EXPECT_EQ(strip.size(), QSize(800, 102));
     EXPECT_EQ(strip.pixelColor(60, 40), QColor(100, 255, 210));
     EXPECT_EQ(strip.pixelColor(172, 40), green);
-    EXPECT_EQ(
-        strip.convertToFormat(QImage::Format_RGB32),
-        RenderTrainStrip(*testing::TwoCarTrain(3), 1, 0).convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(strip.convertToFormat(QImage::Format_RGB32),
+              RenderTrainStrip(*testing::TwoCarTrain(3), 1, 0, ProblemCars{})
+                  .convertToFormat(QImage::Format_RGB32))
         << "the editor's strip, with the marks of its complete and reversed cars";
     // The counts below the left ends of the bodies, 4·2 and 2·1: ink in both
     // places, and not the same.
@@ -425,6 +476,43 @@ TEST_F(ToolTest, RenderDrawsTheCarViewAndTheStrip) {
               RenderCarView(CarViewOf(*testing::TwoCarTrain(3), 1), 2)
                   .convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(render({"--strip", "--scale", "1.5"}).size(), QSize(1200, 153));
+}
+
+// render --strip finds the file's problems itself: the warning mark stands
+// above the car with a mistyped run, amber, and the strip is otherwise that
+// of the clean train.
+TEST_F(ToolTest, RenderStripMarksTheCarWithAProblem) {
+    auto mistyped = testing::TwoCarTrain(3);
+    mistyped->cars[1].axles[0].run = "18O 340";
+    Put("clean.sch", TrainFile(3));
+    Put("typo.sch", WriteScheme(*mistyped, "typo").bytes);
+    auto render = [&](const std::string& file) {
+        const std::string image = (dir / (file + ".png")).string();
+        const ToolRun run = Tool({"render", (dir / file).string(), "--strip", "-o", image});
+        EXPECT_EQ(run.code, 0) << run.err;
+        return QImage(QString::fromStdString(image)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage clean = render("clean.sch");
+    const QImage marked = render("typo.sch");
+    ASSERT_EQ(marked.size(), clean.size());
+    QRect changed;
+    QRect amber;
+    for (int y = 0; y < clean.height(); ++y) {
+        for (int x = 0; x < clean.width(); ++x) {
+            if (marked.pixel(x, y) != clean.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+            if (marked.pixelColor(x, y) == QColor(255, 176, 0)) {
+                amber |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    // Above car 2's body, within its width.
+    const QRect above(20 + 112, 8, 90, 16);
+    EXPECT_TRUE(above.contains(changed)) << changed.x() << ", " << changed.y() << " "
+                                         << changed.width() << " x " << changed.height();
+    EXPECT_GE(amber.width(), 10);
+    EXPECT_GE(amber.height(), 8);
 }
 
 TEST_F(ToolTest, RenderRefusesCarsAndPositionsOutsideTheScheme) {
