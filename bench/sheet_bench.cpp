@@ -37,8 +37,9 @@ void BM_SheetPdfLargestSixColumns(benchmark::State& state) {
     const std::unique_ptr<Scheme> scheme = LargestTrain(5);
     SheetOptions options;
     for (int i = 0; i < kMostSheetColumns; ++i) {
-        options.columns << QStringLiteral("Column %1 ").arg(i + 1).leftJustified(
-                               kLongestSheetColumnName, QLatin1Char('x'));
+        options.columns << QStringLiteral("Column %1 ")
+                               .arg(i + 1)
+                               .leftJustified(kLongestSheetColumnName, QLatin1Char('x'));
     }
     qsizetype size = 0;
     for (auto _ : state) {

@@ -42,8 +42,7 @@ int FloorLevel(std::vector<int> values, int total) {
 }  // namespace
 
 std::vector<int> TableColumnWidths(std::span<const int> textNeeds,
-                                   std::span<const int> blankMinimums, int width,
-                                   int blankFloor) {
+                                   std::span<const int> blankMinimums, int width, int blankFloor) {
     std::vector<int> widths(textNeeds.begin(), textNeeds.end());
     std::vector<int> minimums(blankMinimums.begin(), blankMinimums.end());
     const int forTexts = std::accumulate(widths.begin(), widths.end(), 0);

@@ -44,13 +44,13 @@ constexpr int kRow = 21;         // 5.56 mm: room to write a figure in
 constexpr int kLegendLine = 16;
 // The rows a car too long for any page starts with below another piece.
 constexpr int kLeastRowsStarted = 4;
-constexpr int kCellPaddingX = 4;  // 1.06 mm
-constexpr int kCellPaddingY = 2;  // 0.53 mm
+constexpr int kCellPaddingX = 4;   // 1.06 mm
+constexpr int kCellPaddingY = 2;   // 0.53 mm
 constexpr int kBlankMinimum = 57;  // 15.1 mm: a blank column to write a figure in
 // Between the diagram's numbers and the table, below it or beside it:
 // 3.2 mm, so that no number reads as a label of a column.
 constexpr int kDiagramGap = 12;
-constexpr int kDrawingGap = 6;  // between the drawing's marks and a table beside it
+constexpr int kDrawingGap = 6;     // between the drawing's marks and a table beside it
 constexpr int kNumberPixels = 13;  // 9.75 pt, bold
 constexpr int kNumberRow = 16;     // the line of numbers over and under the view
 constexpr int kHeaderPixels = 9;
@@ -280,7 +280,8 @@ private:
     std::array<QString, kTextColumns.size()> RowTexts(const CarRecord& car,
                                                       const NumberedWheel& wheel) const {
         const AxleSlot& axle = car.axles[static_cast<std::size_t>(wheel.entry.axle)];
-        return {QString::number(wheel.position), QString::number(wheel.entry.axle + 1),
+        return {QString::number(wheel.position),
+                QString::number(wheel.entry.axle + 1),
                 wheel.entry.side == kLeftSide ? QStringLiteral("L") : QStringLiteral("R"),
                 Shown(axle.axleName),
                 Shown(axle.sides[static_cast<std::size_t>(wheel.entry.nameSide)].wheelSetName),
@@ -317,16 +318,16 @@ private:
     std::vector<int> BlankMinimums() const {
         std::vector<int> minimums;
         for (const QString& name : blankHeaders_) {
-            minimums.push_back(
-                std::max(kBlankMinimum, Ceil(WidestWord(headerMetrics_, name)) + 2 * kCellPaddingX));
+            minimums.push_back(std::max(
+                kBlankMinimum, Ceil(WidestWord(headerMetrics_, name)) + 2 * kCellPaddingX));
         }
         return minimums;
     }
 
     // The table across width, from left.
     TableShape TableOf(int left, int width) const {
-        const std::vector<int> widths = TableColumnWidths(
-            TextNeeds(), BlankMinimums(), width, kBlankMinimum);
+        const std::vector<int> widths =
+            TableColumnWidths(TextNeeds(), BlankMinimums(), width, kBlankMinimum);
         TableShape table;
         table.edges.push_back(left);
         double tallest = 0;
@@ -537,8 +538,7 @@ private:
             const QRectF box(middle - 30, place.upper ? top : lowerTop, 60, kNumberRow);
             const Qt::Alignment align =
                 Qt::AlignHCenter | (place.upper ? Qt::AlignBottom : Qt::AlignTop);
-            painter.drawText(box, static_cast<int>(align.toInt()),
-                             QString::number(place.position));
+            painter.drawText(box, static_cast<int>(align.toInt()), QString::number(place.position));
         }
     }
 

@@ -114,8 +114,8 @@ void TFormMain::Wire() {
     drawings_->AddStripMenuActions({Action(Control::InsertCarBefore),
                                     Action(Control::InsertCarAfter),
                                     Action(Control::RemoveCurrentCar)});
-    drawings_->AddMenuActions({Action(Control::ExportSheet), Action(Control::PrintSheet),
-                               Action(Control::SheetColumns)});
+    drawings_->AddMenuActions(
+        {Action(Control::ExportSheet), Action(Control::PrintSheet), Action(Control::SheetColumns)});
     connect(&drawings_->CarView(), &SurfaceView::pressed, this,
             [this](QPoint at, Qt::MouseButton button) {
                 Guarded([&] { drawings_->Image1MouseDown(at, button); });

@@ -113,8 +113,7 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
-    std::optional<QStringList> AskSheetColumns(QWidget* parent,
-                                               const QStringList& names) override {
+    std::optional<QStringList> AskSheetColumns(QWidget* parent, const QStringList& names) override {
         SheetColumnsDialog dialog(names, language_, parent);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;

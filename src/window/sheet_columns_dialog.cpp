@@ -13,8 +13,7 @@
 
 namespace quorvane {
 
-SheetColumnsDialog::SheetColumnsDialog(const QStringList& names, Language language,
-                                       QWidget* parent)
+SheetColumnsDialog::SheetColumnsDialog(const QStringList& names, Language language, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("SheetColumnsDialog"));
     setWindowTitle(InLanguage(kSheetColumnsTitle, language));
@@ -35,8 +34,8 @@ SheetColumnsDialog::SheetColumnsDialog(const QStringList& names, Language langua
     layout->addLayout(form);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    QPushButton* defaults =
-        buttons->addButton(InLanguage(kSheetColumnsDefaults, language), QDialogButtonBox::ResetRole);
+    QPushButton* defaults = buttons->addButton(InLanguage(kSheetColumnsDefaults, language),
+                                               QDialogButtonBox::ResetRole);
     defaults->setObjectName(QStringLiteral("defaults"));
     ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(defaults, &QPushButton::clicked, this,

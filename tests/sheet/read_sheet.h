@@ -54,8 +54,9 @@ struct PdfWord {
 
 // The words of each page.
 inline std::vector<std::vector<PdfWord>> PdfWords(const std::string& pdf) {
-    const QString html = ProgramOutput(
-        QUORVANE_PDFTOTEXT, {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
+    const QString html =
+        ProgramOutput(QUORVANE_PDFTOTEXT,
+                      {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<std::vector<PdfWord>> pages;

@@ -15,8 +15,9 @@ namespace {
 TEST(SheetColumnsTest, DefaultsInBothLanguagesFollowTheirLanguage) {
     EXPECT_EQ(DefaultSheetColumns(Language::Russian),
               QStringList({"Толщина гребня, мм", "Прокат, мм", "Толщина обода, мм", "Примечание"}));
-    EXPECT_EQ(DefaultSheetColumns(Language::English),
-              QStringList({"Flange thickness, mm", "Tread wear, mm", "Rim thickness, mm", "Notes"}));
+    EXPECT_EQ(
+        DefaultSheetColumns(Language::English),
+        QStringList({"Flange thickness, mm", "Tread wear, mm", "Rim thickness, mm", "Notes"}));
     EXPECT_EQ(DefaultSheetColumnIndex(QStringLiteral("Прокат, мм")), 1);
     EXPECT_EQ(DefaultSheetColumnIndex(QStringLiteral("Notes")), 3);
     EXPECT_EQ(DefaultSheetColumnIndex(QStringLiteral("notes")), std::nullopt);
@@ -49,7 +50,8 @@ TEST(SheetColumnsTest, NamesAreSplitAtCommasTrimmedAndChecked) {
          QStringLiteral("name 2 has 41 characters, more than the 40 a name may have")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SheetColumnsProblem(SplitSheetColumns(c.text)), c.problem) << c.text.toStdString();
+        EXPECT_EQ(SheetColumnsProblem(SplitSheetColumns(c.text)), c.problem)
+            << c.text.toStdString();
     }
 }
 

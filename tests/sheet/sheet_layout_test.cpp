@@ -94,8 +94,8 @@ Diagram DiagramOn(const std::vector<PdfWord>& page, Language language) {
     static const QRegularExpression number(QStringLiteral("^\\d+$"));
     static const QRegularExpression label(QStringLiteral("^\\d+[LR]$"));
     for (const PdfWord& word : page) {
-        const bool inTable = word.yMax > diagram.tableCorner.yMin - 1 &&
-                             word.xMax > diagram.tableCorner.xMin - 1;
+        const bool inTable =
+            word.yMax > diagram.tableCorner.yMin - 1 && word.xMax > diagram.tableCorner.xMin - 1;
         if (word.yMin <= heading->yMax || inTable) {
             continue;
         }
@@ -119,9 +119,10 @@ TEST_F(SheetLayoutTest, NumbersStandAtTheirWheelsLargeAndClearOfTheTable) {
         Language language;
         bool above;
     };
-    for (const Case& c : {Case{16, 1, Language::English, true}, Case{16, 5, Language::Russian, true},
-                          Case{4, 2, Language::English, false}, Case{4, 6, Language::Russian, false},
-                          Case{2, 3, Language::English, false}}) {
+    for (const Case& c :
+         {Case{16, 1, Language::English, true}, Case{16, 5, Language::Russian, true},
+          Case{4, 2, Language::English, false}, Case{4, 6, Language::Russian, false},
+          Case{2, 3, Language::English, false}}) {
         SCOPED_TRACE(::testing::Message() << c.axles << " axles, type " << c.schemeType);
         auto scheme = TrainOfAxles({c.axles}, c.schemeType);
         scheme->cars[0].bogieCount = c.axles / 2;
@@ -142,8 +143,8 @@ TEST_F(SheetLayoutTest, NumbersStandAtTheirWheelsLargeAndClearOfTheTable) {
         const double middle = (top + bottom) / 2;
         std::map<int, QString> labelOf;
         for (const NumberedWheel& wheel : wheels) {
-            labelOf[wheel.position] = QString::number(wheel.entry.axle + 1) +
-                                      (wheel.entry.side == kLeftSide ? "L" : "R");
+            labelOf[wheel.position] =
+                QString::number(wheel.entry.axle + 1) + (wheel.entry.side == kLeftSide ? "L" : "R");
         }
         for (const PdfWord& number : diagram.numbers) {
             const bool upper = number.yMax < middle;
@@ -192,7 +193,8 @@ TEST_F(SheetLayoutTest, RowsAndHeaderCellsLeaveRoom) {
         ASSERT_NE(at, page.end());
         for (const PdfWord& word : page) {
             if (&word != &*at && std::abs(word.yMin - at->yMin) < 0.5) {
-                const double gap = word.xMin > at->xMin ? word.xMin - at->xMax : at->xMin - word.xMax;
+                const double gap =
+                    word.xMin > at->xMin ? word.xMin - at->xMax : at->xMin - word.xMax;
                 EXPECT_GE(gap, 2 * kPointsPerMm) << word.text.toStdString();
             }
         }
@@ -215,14 +217,15 @@ TEST_F(SheetLayoutTest, ThirteenCarsOnSixPagesAtMost) {
             ASSERT_FALSE(pages.isEmpty());
             const bool english = language == Language::English;
             EXPECT_TRUE(pages[0].contains(english ? "Red dot" : "Красная точка"));
-            EXPECT_TRUE(pages[0].contains(english ? "axles · bogies of the car"
-                                                  : "осей · тележек вагона"));
+            EXPECT_TRUE(
+                pages[0].contains(english ? "axles · bogies of the car" : "осей · тележек вагона"));
             for (int c = 1; c <= 13; ++c) {
                 const QString heading =
                     QString(english ? "Car %1 of 13 —" : "Вагон %1 из 13 —").arg(c);
-                EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
-                                        [&](const QString& page) { return page.contains(heading); }),
-                          1)
+                EXPECT_EQ(
+                    std::count_if(pages.begin(), pages.end(),
+                                  [&](const QString& page) { return page.contains(heading); }),
+                    1)
                     << heading.toStdString();
             }
         }

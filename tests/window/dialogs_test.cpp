@@ -1,8 +1,8 @@
 // The editor's own file dialogs, shown for real and read while they are
 // open: what they are titled and which files they offer.
 #include <QApplication>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,8 +64,8 @@ private slots:
     // exports it, Escape cancels.
     void returnAnswersTheNoPrinterQuestionWithExport() {
         const std::unique_ptr<SchemeDialogs> dialogs = MakeQtDialogs(Language::English, false);
-        for (const auto& [key, exports] : {std::pair{Qt::Key_Return, true},
-                                            std::pair{Qt::Key_Escape, false}}) {
+        for (const auto& [key, exports] :
+             {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
             QString defaultButton;
             QTimer::singleShot(0, [&defaultButton, key = key] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -75,8 +75,7 @@ private slots:
                 }
             });
             QCOMPARE(dialogs->AskExportInstead(nullptr, QStringLiteral("No printer is set up."),
-                                               QStringLiteral("Export…"),
-                                               QStringLiteral("Cancel")),
+                                               QStringLiteral("Export…"), QStringLiteral("Cancel")),
                      exports);
             QCOMPARE(defaultButton, QStringLiteral("Export…"));
         }

@@ -50,7 +50,8 @@ class SheetTest : public testing::WindowFixture {
     // a column's header wrapped over lines reads as one.
     static QString PdfDrawnText(const QString& pdf) {
         QProcess process;
-        process.start(QStringLiteral(QUORVANE_PDFTOTEXT), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        process.start(QStringLiteral(QUORVANE_PDFTOTEXT),
+                      {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
             return QStringLiteral("<pdftotext failed>");
         }
@@ -115,7 +116,8 @@ private slots:
         const QStringList chosen{"Flange thickness, mm", "Temperature", "#2"};
         log_.columnAnswers = {chosen};
         ColumnsAction()->trigger();
-        QCOMPARE(log_.columnsShown, std::vector<QStringList>{DefaultSheetColumns(Language::English)});
+        QCOMPARE(log_.columnsShown,
+                 std::vector<QStringList>{DefaultSheetColumns(Language::English)});
         QCOMPARE(Settings().value(QStringLiteral("sheet/columns")).toStringList(),
                  QStringList({"#1", "Temperature", "##2"}));
         QCOMPARE(Widget<QStatusBar>("StatusBar")->currentMessage(),
