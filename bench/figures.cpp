@@ -37,6 +37,11 @@ std::span<const Figure> Figures() {
         {"BM_SheetPdfLargest", "sheet of the largest train to PDF", Measure::Time, "ms", 1000},
         {"BM_SheetPdfLargest", "sheet of the largest train to PDF, size", Measure::OutputMegabytes,
          "MB", 2},
+        {"BM_SheetPdfLargestSixColumns", "sheet of the largest train to PDF, six long columns",
+         Measure::Time, "ms", 1000},
+        {"BM_SheetPdfLargestSixColumns",
+         "sheet of the largest train to PDF, six long columns, size", Measure::OutputMegabytes,
+         "MB", 2},
         {"BM_ToolCheck", "quorvane-tool check, 10,000 files", Measure::Time, "ms", 2000},
         // Reading the files is the work of all three; what history and the
         // index add to it (the walk, a second look at each file, the

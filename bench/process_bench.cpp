@@ -94,9 +94,9 @@ void BM_ToolPlanHugeSeries(benchmark::State& state) {
 }
 
 // The largest picture a sheet may be: the largest train on A4 at the scale
-// that brings it just under the picture budget (1517 x 78578 pixels), as
+// that brings it just under the picture budget (1239 x 95957 pixels), as
 // BMP, whose encoded bytes are the largest.
-constexpr char kBudgetScale[] = "2.02";
+constexpr char kBudgetScale[] = "1.65";
 
 void BM_ToolSheetPictureAtBudget(benchmark::State& state) {
     if (LargestFile().empty()) {

@@ -3,6 +3,7 @@
 // editor's export draw it: its time and its size.
 #include <benchmark/benchmark.h>
 
+#include "sheet/sheet_columns.h"
 #include "sheet/train_sheet.h"
 #include "trains.h"
 
@@ -26,6 +27,34 @@ void BM_SheetPdfLargest(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SheetPdfLargest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The same with the most blank columns a sheet has, each name as long as a
+// name may be: the most cells and header lines to lay out and draw.
+void BM_SheetPdfLargestSixColumns(benchmark::State& state) {
+    const std::unique_ptr<Scheme> scheme = LargestTrain(5);
+    SheetOptions options;
+    for (int i = 0; i < kMostSheetColumns; ++i) {
+        options.columns << QStringLiteral("Column %1 ")
+                               .arg(i + 1)
+                               .leftJustified(kLongestSheetColumnName, QLatin1Char('x'));
+    }
+    qsizetype size = 0;
+    for (auto _ : state) {
+        QByteArray bytes;
+        if (DrawTrainSheet(*scheme, "pdf", options, bytes)) {
+            state.SkipWithError("the sheet was not drawn");
+            return;
+        }
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.counters["output_bytes"] = static_cast<double>(size);
+}
+
+BENCHMARK(BM_SheetPdfLargestSixColumns)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

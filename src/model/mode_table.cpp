@@ -57,6 +57,7 @@ constexpr std::array kTable{
     Parameter(Control::SaveInPlace),
     Fixed(Control::ExportSheet, kEnabled),
     Fixed(Control::PrintSheet, kEnabled),
+    Fixed(Control::SheetColumns, kEnabled),
     Parameter(Control::GoToWheelSet),
     Layout(Control::InsertCarAfter),
     Layout(Control::InsertCarBefore),

@@ -49,6 +49,8 @@ enum class Control {
     SaveInPlace,
     ExportSheet,
     PrintSheet,
+    // The names of the sheet's blank columns, from the drawings' menu.
+    SheetColumns,
     // Ctrl+G: the cursor into the walk position's field.
     GoToWheelSet,
     // Cars inserted and removed anywhere in the train, from the strip's

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/car_diagram.h"
 #include "drawing/car_view.h"
 #include "drawing/train_strip.h"
 #include "fileio/language_text.h"
@@ -25,6 +26,8 @@
 #include "model/problems.h"
 #include "qpainter/qpainter_surface.h"
 #include "sheet/problem_list.h"
+#include "sheet/sheet_columns.h"
+#include "sheet/table_columns.h"
 #include "sheet/wheel_numbers.h"
 
 namespace quorvane {
@@ -36,10 +39,22 @@ constexpr double kUnitsPerInch = 96;
 constexpr double kMarginMm = 10;
 constexpr int kPageHeader = 46;  // the name, the file, the date and the page number
 constexpr int kGap = 12;         // between the pieces of a page
-constexpr int kHeading = 26;     // the line above a car
-constexpr int kRow = 23;         // 6.1 mm: room to write a figure in
+constexpr int kHeading = 24;     // the line above a car
+constexpr int kRow = 21;         // 5.56 mm: room to write a figure in
 constexpr int kLegendLine = 16;
-constexpr int kCellPadding = 4;
+// The rows a car too long for any page starts with below another piece.
+constexpr int kLeastRowsStarted = 4;
+constexpr int kCellPaddingX = 4;   // 1.06 mm
+constexpr int kCellPaddingY = 2;   // 0.53 mm
+constexpr int kBlankMinimum = 57;  // 15.1 mm: a blank column to write a figure in
+// Between the diagram's numbers and the table, below it or beside it:
+// 3.2 mm, so that no number reads as a label of a column.
+constexpr int kDiagramGap = 12;
+constexpr int kDrawingGap = 6;     // between the drawing's marks and a table beside it
+constexpr int kNumberPixels = 13;  // 9.75 pt, bold
+constexpr int kNumberRow = 16;     // the line of numbers over and under the view
+constexpr int kHeaderPixels = 9;
+constexpr int kBodyPixels = 11;
 constexpr int kImagePadding = 16;  // around a single picture
 // Longer texts are cut before they are measured into their cell.
 constexpr std::size_t kLongestShown = 200;
@@ -48,7 +63,6 @@ constexpr std::size_t kLongestShown = 200;
 // that a row of it holds whole pictograms with their buffers and marks.
 constexpr int kStripRowHeight = kStripMarksBottom - kStripMarksTop;
 constexpr int kStripCut = kStripBodyLeft - (kStripPitch - kStripBodyWidth) / 2;
-constexpr int kDiagramHeight = kNumbersAbove + kCarViewHeight + kNumbersBelow;
 
 // %3 and %4: the counted cars and axles, "3 cars".
 constexpr TextPair kTitle{"%1 — тип схемы %2, %3, %4", "%1 — scheme type %2, %3, %4"};
@@ -77,18 +91,14 @@ constexpr std::array<TextPair, 6> kLegend{{
      "Orange triangle with \"!\" over a car: a text of the car looks mistyped (listed below)."},
 }};
 
-struct Column {
-    TextPair name;
-    double share;  // of the page's width
-};
-constexpr std::array<Column, 7> kColumns{{
-    {{"№", "No."}, 0.08},
-    {{"ось", "axle"}, 0.07},
-    {{"сторона", "side"}, 0.09},
-    {{"имя оси", "axle name"}, 0.18},
-    {{"колёсная пара", "wheel-set name"}, 0.22},
-    {{"пробег", "run"}, 0.14},
-    {{"замер", "measured"}, 0.22},
+// The columns of the scheme's texts, before the blank ones.
+constexpr std::array<TextPair, 6> kTextColumns{{
+    {"№", "No."},
+    {"ось", "axle"},
+    {"сторона", "side"},
+    {"имя оси", "axle name"},
+    {"колёсная пара", "wheel-set name"},
+    {"пробег", "run"},
 }};
 
 // A text of the scheme, cut to what a cell could show; "–" when empty.
@@ -107,6 +117,62 @@ QFont SheetFont(int pixelSize, bool bold) {
     return font;
 }
 
+int Ceil(double value) {
+    return static_cast<int>(std::ceil(value));
+}
+
+// The widest word of a text.
+double WidestWord(const QFontMetricsF& metrics, const QString& text) {
+    double widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
+
+// A header wraps between words, and inside a word only where the word
+// alone is wider than its cell: never cut.
+int HeaderFlags(const QFontMetricsF& metrics, const QString& text, double width) {
+    const Qt::TextFlag wrap =
+        WidestWord(metrics, text) <= width ? Qt::TextWordWrap : Qt::TextWrapAnywhere;
+    return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter) | static_cast<int>(wrap);
+}
+
+// The part of the car view a car's drawing covers, in the view's
+// coordinates: its wheels with their labels, and the marks of the scheme
+// type (types 1 and 2 run lines above and below the wheels' labels).
+struct Crop {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+Crop CropOf(const CarRecord& car, int schemeType) {
+    const bool lines = schemeType == 1 || schemeType == 2;
+    Crop crop{.left = INT_MAX, .top = lines ? 8 : 17, .right = 0, .bottom = lines ? 142 : 134};
+    const int axles = std::clamp(car.axleCount, 0, kMaxAxles);
+    // A wheel reaches from its flange, 4 left of its tread, to 2 right of
+    // its tread's end; its middle is 18 from the tread's left end.
+    for (int k = 0; k < axles; ++k) {
+        const int middle = WheelInCarView(car, k, kLeftSide).x;
+        crop.left = std::min(crop.left, middle - 24);
+        crop.right = std::max(crop.right, middle + 25);
+    }
+    if (lines && axles > 0) {
+        const int bogies = std::clamp(car.bogieCount, 0, axles);
+        const int span = axles * AxlePitch(axles) + kShiftUnit * (bogies - 1);
+        crop.left = std::min(crop.left, 10);  // the red dot at the line's start
+        crop.right = std::max(crop.right, span + 15 + 5);
+    }
+    if (axles == 0) {
+        crop.left = 0;
+        crop.right = kWheelWidth;
+    }
+    crop.left = std::max(crop.left, 0);
+    return crop;
+}
+
 // A part of a page that is never split: the strip with the legend, or the
 // problem list's lines on one page, or a car with its diagram and its
 // table, or (for a car no page can hold) some of its table's rows under its
@@ -120,6 +186,29 @@ struct Piece {
     int height = 0;
 };
 
+// How a car's table is laid out: the left edge of every column and the
+// right edge of the last, and the height of its header row.
+struct TableShape {
+    std::vector<int> edges;
+    int header = kRow;
+};
+
+// How a car stands on the page: its diagram beside its table where both fit
+// the width, else above it.
+struct CarShape {
+    Crop crop;
+    bool beside = false;
+    int diagramWidth = 0;
+    int diagramHeight = 0;
+    TableShape table;
+
+    int TableTop() const { return beside ? 0 : diagramHeight + kDiagramGap; }
+    int Height(int rows) const {
+        const int tableHeight = table.header + kRow * rows;
+        return kHeading + std::max(TableTop() + tableHeight, beside ? diagramHeight : 0);
+    }
+};
+
 class Sheet {
 public:
     // width: of the page's printable area; pageHeight: its height, or
@@ -128,10 +217,27 @@ public:
         : scheme_(scheme),
           options_(options),
           width_(width),
+          wheels_(NumberedWheelsByCar(scheme)),
+          headerFont_(SheetFont(kHeaderPixels, true)),
+          bodyFont_(SheetFont(kBodyPixels, false)),
+          numberFont_(SheetFont(kNumberPixels, true)),
+          headerMetrics_(headerFont_),
+          bodyMetrics_(bodyFont_),
+          numberMetrics_(numberFont_),
           problems_(FindProblems(scheme)),
           problemCars_(CarsWithProblems(problems_)),
           problemList_(ProblemListOf(problems_, options.language)) {
         diagramScale_ = std::min(1.0, width / static_cast<double>(kCarViewWidth));
+        for (const TextPair& name : kTextColumns) {
+            headers_ << InLanguage(name, options.language);
+        }
+        blankHeaders_ =
+            options.columns.isEmpty() ? DefaultSheetColumns(options.language) : options.columns;
+        for (QString& name : blankHeaders_) {
+            name = SheetText(name);
+        }
+        headers_ << blankHeaders_;
+        MeasureTextColumns();
         Layout(pageHeight);
     }
 
@@ -166,8 +272,113 @@ public:
 private:
     int Cars() const { return std::clamp(scheme_.state.carCount, 0, kMaxCars); }
     int StripRowCars() const { return std::max(1, width_ / kStripPitch); }
-    int DiagramHeight() const {
-        return static_cast<int>(std::ceil(kDiagramHeight * diagramScale_));
+    const std::vector<NumberedWheel>& WheelsOf(int car) const {
+        return wheels_[static_cast<std::size_t>(car)];
+    }
+
+    // The texts of a wheel's row, in the order of the text columns.
+    std::array<QString, kTextColumns.size()> RowTexts(const CarRecord& car,
+                                                      const NumberedWheel& wheel) const {
+        const AxleSlot& axle = car.axles[static_cast<std::size_t>(wheel.entry.axle)];
+        return {QString::number(wheel.position),
+                QString::number(wheel.entry.axle + 1),
+                wheel.entry.side == kLeftSide ? QStringLiteral("L") : QStringLiteral("R"),
+                Shown(axle.axleName),
+                Shown(axle.sides[static_cast<std::size_t>(wheel.entry.nameSide)].wheelSetName),
+                Shown(axle.run)};
+    }
+
+    // What each text column needs for its widest text in any car, and for
+    // its header's widest word.
+    void MeasureTextColumns() {
+        for (std::size_t i = 0; i < kTextColumns.size(); ++i) {
+            textNeeds_[i] = WidestWord(headerMetrics_, headers_[static_cast<qsizetype>(i)]);
+        }
+        for (int c = 0; c < Cars(); ++c) {
+            const CarRecord& car = scheme_.cars[static_cast<std::size_t>(c)];
+            for (const NumberedWheel& wheel : WheelsOf(c)) {
+                const auto texts = RowTexts(car, wheel);
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    textNeeds_[i] =
+                        std::max(textNeeds_[i], bodyMetrics_.horizontalAdvance(texts[i]));
+                }
+            }
+        }
+    }
+
+    std::vector<int> TextNeeds() const {
+        std::vector<int> needs;
+        for (const double need : textNeeds_) {
+            needs.push_back(Ceil(need) + 2 * kCellPaddingX);
+        }
+        return needs;
+    }
+
+    // Each blank column's least width: 15 mm, or its header's widest word.
+    std::vector<int> BlankMinimums() const {
+        std::vector<int> minimums;
+        for (const QString& name : blankHeaders_) {
+            minimums.push_back(std::max(
+                kBlankMinimum, Ceil(WidestWord(headerMetrics_, name)) + 2 * kCellPaddingX));
+        }
+        return minimums;
+    }
+
+    // The table across width, from left.
+    TableShape TableOf(int left, int width) const {
+        const std::vector<int> widths =
+            TableColumnWidths(TextNeeds(), BlankMinimums(), width, kBlankMinimum);
+        TableShape table;
+        table.edges.push_back(left);
+        double tallest = 0;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            table.edges.push_back(table.edges.back() + widths[i]);
+            const QString& header = headers_[static_cast<qsizetype>(i)];
+            const double inner = widths[i] - 2 * kCellPaddingX;
+            const QRectF box = headerMetrics_.boundingRect(
+                QRectF(0, 0, inner, 1e6), HeaderFlags(headerMetrics_, header, inner), header);
+            tallest = std::max(tallest, box.height());
+        }
+        table.header = std::max(kRow, Ceil(tallest) + 2 * kCellPaddingY);
+        return table;
+    }
+
+    // Where a table beside the car's diagram starts: clear of the drawing,
+    // and the numbers' gap clear of the widest number of the right end.
+    int BesideLeft(int c, const CarShape& shape) const {
+        const CarRecord& car = scheme_.cars[static_cast<std::size_t>(c)];
+        double right = shape.diagramWidth + kDrawingGap;
+        for (const WheelNumberPlace& place : WheelNumberPlaces(car, WheelsOf(c))) {
+            const double middle = (place.x - shape.crop.left) * diagramScale_;
+            right = std::max(right, middle + NumberWidth(place.position) / 2 + kDiagramGap);
+        }
+        return Ceil(right);
+    }
+
+    double NumberWidth(int position) const {
+        return numberMetrics_.horizontalAdvance(QString::number(position));
+    }
+
+    CarShape ShapeOf(int c, bool mayStandBeside) const {
+        const CarRecord& car = scheme_.cars[static_cast<std::size_t>(c)];
+        CarShape shape;
+        shape.crop = CropOf(car, scheme_.state.schemeType);
+        shape.diagramWidth = Ceil((shape.crop.right - shape.crop.left) * diagramScale_);
+        shape.diagramHeight =
+            2 * kNumberRow + Ceil((shape.crop.bottom - shape.crop.top) * diagramScale_);
+        // Beside the diagram only where every text keeps its width and every
+        // blank column its minimum.
+        const int besideLeft = BesideLeft(c, shape);
+        int besideNeeds = 0;
+        for (const int need : TextNeeds()) {
+            besideNeeds += need;
+        }
+        for (const int minimum : BlankMinimums()) {
+            besideNeeds += minimum;
+        }
+        shape.beside = mayStandBeside && besideLeft + besideNeeds <= width_;
+        shape.table = shape.beside ? TableOf(besideLeft, width_ - besideLeft) : TableOf(0, width_);
+        return shape;
     }
 
     void Layout(int pageHeight) {
@@ -195,23 +406,32 @@ private:
                    .height = ProblemListHeight(part.count)});
         }
         for (int c = 0; c < Cars(); ++c) {
-            const int rows = static_cast<int>(NumberedWheelsOf(scheme_, c).size());
-            const int whole = kHeading + DiagramHeight() + kRow * (rows + 1);
+            const int rows = static_cast<int>(WheelsOf(c).size());
+            shapes_.push_back(ShapeOf(c, true));
+            const int whole = shapes_.back().Height(rows);
             if (room == INT_MAX || kGap + whole <= room) {
                 place({.kind = Piece::Kind::Car, .car = c, .rows = rows, .height = whole});
                 continue;
             }
-            // No page holds it: it starts a page, and its rows go on over the next.
+            // No page holds it: its diagram over its table, and its rows go on
+            // over the next pages. It starts where the page has room for its
+            // diagram and a few rows, else on a page of its own.
+            shapes_.back() = ShapeOf(c, false);
+            const CarShape& shape = shapes_.back();
             int first = 0;
             bool continued = false;
             while (first < rows) {
-                const int fixed = kGap + kHeading + (continued ? 0 : DiagramHeight()) + kRow;
-                const int fit = std::max(1, (room - fixed) / kRow);
-                const int taken = std::min(fit, rows - first);
-                if (!pages_.back().empty()) {
+                const int fixed =
+                    kGap + kHeading + (continued ? 0 : shape.TableTop()) + shape.table.header;
+                int fit = (room - used - fixed) / kRow;
+                if (!pages_.back().empty() && (continued || fit < kLeastRowsStarted)) {
                     pages_.emplace_back();
                     used = 0;
                 }
+                if (used == 0) {
+                    fit = std::max(1, (room - fixed) / kRow);
+                }
+                const int taken = std::min(fit, rows - first);
                 place({.kind = Piece::Kind::Car,
                        .car = c,
                        .firstRow = first,
@@ -270,6 +490,7 @@ private:
     void PaintCar(QPainter& painter, const Piece& piece, int top) const {
         const Language language = options_.language;
         const CarRecord& car = scheme_.cars[static_cast<std::size_t>(piece.car)];
+        const CarShape& shape = shapes_[static_cast<std::size_t>(piece.car)];
         painter.setPen(Qt::black);
         painter.setFont(SheetFont(14, true));
         QString heading =
@@ -281,78 +502,104 @@ private:
         if (piece.continued) {
             heading += InLanguage(kContinued, language);
         }
-        const QFontMetrics headingMetrics(painter.font());
-        painter.drawText(QRect(0, top, width_, kHeading), Qt::AlignLeft | Qt::AlignVCenter,
+        const QFontMetricsF headingMetrics(painter.font());
+        painter.drawText(QRectF(0, top, width_, kHeading), Qt::AlignLeft | Qt::AlignVCenter,
                          headingMetrics.elidedText(heading, Qt::ElideRight, width_));
-        int y = top + kHeading;
-        const std::vector<NumberedWheel> wheels = NumberedWheelsOf(scheme_, piece.car);
-        if (!piece.continued) {
-            painter.save();
-            painter.translate(0, y);
-            painter.scale(diagramScale_, diagramScale_);
-            painter.translate(0, kNumbersAbove);
-            QPainterSurface surface(painter, kCarViewWidth, kCarViewHeight);
-            DrawCarView(surface, CarViewOf(scheme_, piece.car));
-            DrawWheelNumbers(surface, car, wheels);
-            painter.restore();
-            y += DiagramHeight();
+        const int y = top + kHeading;
+        if (piece.continued) {
+            PaintTable(painter, car, shape.table, piece, y);
+            return;
         }
-        PaintTable(painter, car, wheels, piece, y);
+        PaintDiagram(painter, piece.car, shape, y);
+        PaintTable(painter, car, shape.table, piece, y + shape.TableTop());
     }
 
-    void PaintTable(QPainter& painter, const CarRecord& car,
-                    const std::vector<NumberedWheel>& wheels, const Piece& piece, int top) const {
-        std::array<int, kColumns.size() + 1> edges{};
-        double share = 0;
-        for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            share += kColumns[i].share;
-            edges[i + 1] = static_cast<int>(share * width_);
-        }
-        edges.back() = width_;
-        auto row = [&](int y, const std::array<QString, kColumns.size()>& cells) {
-            const QFontMetrics metrics(painter.font());
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                const int cellWidth = edges[i + 1] - edges[i] - 2 * kCellPadding;
-                painter.drawText(QRect(edges[i] + kCellPadding, y, cellWidth, kRow),
-                                 Qt::AlignLeft | Qt::AlignVCenter,
-                                 metrics.elidedText(cells[i], Qt::ElideRight, cellWidth));
-            }
-        };
-        const int rows = piece.rows + 1;
-        painter.fillRect(QRect(0, top, width_, kRow), QColor(230, 230, 230));
+    // The car view cropped to what it draws, each wheel's number over or
+    // under its wheel.
+    void PaintDiagram(QPainter& painter, int c, const CarShape& shape, int top) const {
+        const Crop& crop = shape.crop;
+        const double scale = diagramScale_;
+        const double viewTop = top + kNumberRow;
+        painter.save();
+        painter.translate(-crop.left * scale, viewTop - crop.top * scale);
+        painter.scale(scale, scale);
+        painter.setClipRect(
+            QRect(crop.left, crop.top, crop.right - crop.left, crop.bottom - crop.top));
+        QPainterSurface surface(painter, crop.right, crop.bottom);
+        DrawCarView(surface, CarViewOf(scheme_, c));
+        painter.restore();
+
+        const CarRecord& car = scheme_.cars[static_cast<std::size_t>(c)];
         painter.setPen(Qt::black);
-        painter.setFont(SheetFont(12, true));
-        std::array<QString, kColumns.size()> names;
-        for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            names[i] = InLanguage(kColumns[i].name, options_.language);
+        painter.setFont(numberFont_);
+        const double lowerTop = viewTop + (crop.bottom - crop.top) * scale;
+        for (const WheelNumberPlace& place : WheelNumberPlaces(car, WheelsOf(c))) {
+            const double middle = (place.x - crop.left) * scale;
+            const QRectF box(middle - 30, place.upper ? top : lowerTop, 60, kNumberRow);
+            const Qt::Alignment align =
+                Qt::AlignHCenter | (place.upper ? Qt::AlignBottom : Qt::AlignTop);
+            painter.drawText(box, static_cast<int>(align.toInt()), QString::number(place.position));
         }
-        row(top, names);
-        painter.setFont(SheetFont(12, false));
+    }
+
+    void PaintTable(QPainter& painter, const CarRecord& car, const TableShape& table,
+                    const Piece& piece, int top) const {
+        const std::vector<int>& edges = table.edges;
+        const int left = edges.front();
+        const int right = edges.back();
+        const int bottom = top + table.header + kRow * piece.rows;
+        painter.fillRect(QRect(left, top, right - left, table.header), QColor(230, 230, 230));
+        painter.setPen(Qt::black);
+        painter.setFont(headerFont_);
+        auto cell = [&](std::size_t i, int y, int height) {
+            return QRectF(edges[i] + kCellPaddingX, y + kCellPaddingY,
+                          edges[i + 1] - edges[i] - 2 * kCellPaddingX, height - 2 * kCellPaddingY);
+        };
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            const QRectF box = cell(i, top, table.header);
+            const QString& header = headers_[static_cast<qsizetype>(i)];
+            painter.drawText(box, HeaderFlags(headerMetrics_, header, box.width()), header);
+        }
+        painter.setFont(bodyFont_);
         for (int r = 0; r < piece.rows; ++r) {
-            const NumberedWheel& wheel = wheels[static_cast<std::size_t>(piece.firstRow + r)];
-            const AxleSlot& axle = car.axles[static_cast<std::size_t>(wheel.entry.axle)];
-            row(top + kRow * (r + 1),
-                {QString::number(wheel.position), QString::number(wheel.entry.axle + 1),
-                 wheel.entry.side == kLeftSide ? QStringLiteral("L") : QStringLiteral("R"),
-                 Shown(axle.axleName),
-                 Shown(axle.sides[static_cast<std::size_t>(wheel.entry.nameSide)].wheelSetName),
-                 Shown(axle.run), QString()});
+            const NumberedWheel& wheel =
+                WheelsOf(piece.car)[static_cast<std::size_t>(piece.firstRow + r)];
+            const auto texts = RowTexts(car, wheel);
+            const int y = top + table.header + kRow * r;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const QRectF box = cell(i, y, kRow);
+                painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                                 bodyMetrics_.elidedText(texts[i], Qt::ElideRight, box.width()));
+            }
         }
-        for (int r = 0; r <= rows; ++r) {
-            painter.drawLine(0, top + kRow * r, width_, top + kRow * r);
+        painter.drawLine(left, top, right, top);
+        for (int r = 0; r <= piece.rows; ++r) {
+            const int y = top + table.header + kRow * r;
+            painter.drawLine(left, y, right, y);
         }
         for (const int x : edges) {
-            painter.drawLine(x, top, x, top + kRow * rows);
+            painter.drawLine(x, top, x, bottom);
         }
     }
 
     const Scheme& scheme_;
     const SheetOptions& options_;
     int width_;
+    std::vector<std::vector<NumberedWheel>> wheels_;
+    QFont headerFont_;
+    QFont bodyFont_;
+    QFont numberFont_;
+    QFontMetricsF headerMetrics_;
+    QFontMetricsF bodyMetrics_;
+    QFontMetricsF numberMetrics_;
+    QStringList headers_;  // the text columns', then the blank ones'
+    QStringList blankHeaders_;
+    std::array<double, kTextColumns.size()> textNeeds_{};
     double diagramScale_ = 1;
     std::vector<Problem> problems_;
     ProblemCars problemCars_;
     ProblemList problemList_;
+    std::vector<CarShape> shapes_;
     std::vector<std::vector<Piece>> pages_;
 };
 

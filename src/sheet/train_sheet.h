@@ -1,10 +1,11 @@
 // The measurement sheet: the whole train on pages a crew measures from.
 // Every page is headed by the scheme's name, its file, the date printed and
 // "page N of M"; the first holds the strip of the train and a legend of the
-// marks; then each car has its heading, its diagram with every wheel's
-// position number, and a table of its wheels in the order of measurement
-// with an empty column for what is measured. A car and its table stay on
-// one page whenever one page can hold them.
+// marks; then the cars follow one another, each with its heading, its
+// diagram with every wheel's position number, and a table of its wheels in
+// the order of measurement with blank columns named for what a crew
+// measures, beside the diagram where the page is wide enough. A car and its
+// table stay on one page whenever one page can hold them.
 //
 // Everything is drawn with QPainter as vectors: PDF pages and printers get
 // lines and real text, SVG one tall picture of the same, and image formats
@@ -17,6 +18,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "model/language.h"
@@ -35,6 +37,9 @@ struct SheetOptions {
     QDate printed = QDate::currentDate();
     // Of a picture in an image format: its pixels to one of 96 dots per inch.
     double scale = 1;
+    // The names of the blank columns a crew writes its figures in, as
+    // SheetColumnsProblem takes them; empty: DefaultSheetColumns.
+    QStringList columns;
 };
 
 // The most pixels a sheet's picture may have. The picture and its encoded

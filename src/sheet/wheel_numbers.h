@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "drawing/drawing_surface.h"
 #include "model/scheme.h"
 #include "model/wheel_order.h"
 
@@ -23,15 +22,18 @@ struct NumberedWheel {
 
 // The wheels of car c in the order the scheme type lists them.
 std::vector<NumberedWheel> NumberedWheelsOf(const Scheme& scheme, int c);
+// The same of every car, by car, the train's order made once.
+std::vector<std::vector<NumberedWheel>> NumberedWheelsByCar(const Scheme& scheme);
 
-// The rows above and below the car view where the numbers go, in the
-// view's coordinates: the view's 147 rows lie between them.
-inline constexpr int kNumbersAbove = 14;
-inline constexpr int kNumbersBelow = 14;
-
-// Draws each wheel's number centred over its wheel: above the view for the
-// upper row, below it for the lower one.
-void DrawWheelNumbers(DrawingSurface& surface, const CarRecord& car,
-                      std::span<const NumberedWheel> wheels);
+// Where a wheel's number stands: centred on x, the middle of its wheel in
+// the car view's coordinates, over the view for a wheel of the upper row
+// and under it for one of the lower row.
+struct WheelNumberPlace {
+    int x = 0;
+    bool upper = false;
+    int position = 0;
+};
+std::vector<WheelNumberPlace> WheelNumberPlaces(const CarRecord& car,
+                                                std::span<const NumberedWheel> wheels);
 
 }  // namespace quorvane

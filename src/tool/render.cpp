@@ -20,6 +20,7 @@
 #include "model/problems.h"
 #include "qpainter/render_image.h"
 #include "schemefile/scheme_reader.h"
+#include "sheet/sheet_columns.h"
 #include "sheet/sheet_export.h"
 #include "sheet/train_sheet.h"
 #include "tool/tool.h"
@@ -210,7 +211,9 @@ int Render(const QStringList& words, std::ostream& out, std::ostream& err) {
     const QString lang = QStringLiteral("lang");
     const QString pageSize = QStringLiteral("page-size");
     const QString landscape = QStringLiteral("landscape");
+    const QString columns = QStringLiteral("columns");
     parser.addOptions({{lang, QString(), QStringLiteral("LANG")},
+                       {columns, QString(), QStringLiteral("NAMES")},
                        {pageSize, QString(), QStringLiteral("SIZE")},
                        {landscape, QString()},
                        {car, QString(), QStringLiteral("N")},
@@ -234,13 +237,21 @@ int Render(const QStringList& words, std::ostream& out, std::ostream& err) {
         if (carView + stripView + sheetView != 1 || !parser.isSet(output) ||
             parser.positionalArguments().size() != 1 ||
             (!stripView && (parser.isSet(current) || parser.isSet(hover))) ||
-            (!sheetView &&
-             (parser.isSet(lang) || parser.isSet(pageSize) || parser.isSet(landscape)))) {
+            (!sheetView && (parser.isSet(lang) || parser.isSet(pageSize) ||
+                            parser.isSet(landscape) || parser.isSet(columns)))) {
             throw Failure{kToolUsage,
                           "render takes FILE --car N [--walk K] [--scale F] -o IMAGE, FILE "
                           "--strip [--current N] [--hover M] [--scale F] -o IMAGE, or FILE "
                           "--sheet [--lang ru|en] [--page-size A4|A3|Letter] [--landscape] "
-                          "[--scale F] -o SHEET"};
+                          "[--columns \"A,B,C\"] [--scale F] -o SHEET"};
+        }
+        // Checked with the other options, before anything is read or written.
+        QStringList columnNames;
+        if (parser.isSet(columns)) {
+            columnNames = SplitSheetColumns(parser.value(columns));
+            if (const std::optional<QString> problem = SheetColumnsProblem(columnNames)) {
+                throw Failure{kToolUsage, "--columns: " + problem->toStdString()};
+            }
         }
         const double ratio = Scale(parser, scale);
         const QString path = parser.value(output);
@@ -268,6 +279,7 @@ int Render(const QStringList& words, std::ostream& out, std::ostream& err) {
         if (sheetView) {
             SheetOptions options = SheetOptionsOf(parser, lang, pageSize, landscape);
             options.scale = ratio;
+            options.columns = columnNames;
             options.fileName = QFileInfo(parser.positionalArguments()[0]).fileName();
             if (!toStandardOutput) {
                 if (const std::optional<SheetExportFailure> failure =

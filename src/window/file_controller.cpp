@@ -12,11 +12,13 @@
 #include "fileio/same_file.h"
 #include "fileio/scheme_files.h"
 #include "model/progress.h"
+#include "sheet/sheet_columns.h"
 #include "sheet/sheet_export.h"
 #include "sheet/train_sheet.h"
 #include "window/parameter_edit.h"
 #include "window/parameter_panel.h"
 #include "window/scheme_dialogs.h"
+#include "window/sheet_columns_setting.h"
 #include "window/window_texts.h"
 
 namespace quorvane {
@@ -180,6 +182,7 @@ bool FileController::WriteTo(const QString& path) {
 SheetOptions FileController::SheetOptionsNow() const {
     SheetOptions options;
     options.language = language_;
+    options.columns = ColumnNames(LoadColumnChoice(), language_);
     if (!document_.filePath().isEmpty()) {
         options.fileName = QFileInfo(document_.filePath()).fileName();
     }
@@ -211,6 +214,19 @@ void FileController::ExportSheet() {
     }
     lastFolder_ = QFileInfo(*path).absolutePath();
     emit message(Text(kSheetExported).arg(QFileInfo(*path).fileName()));
+}
+
+void FileController::ChooseSheetColumns() {
+    QStringList names = ColumnNames(LoadColumnChoice(), language_);
+    if (names.isEmpty()) {
+        names = DefaultSheetColumns(language_);
+    }
+    const std::optional<QStringList> chosen = dialogs_.AskSheetColumns(&window_, names);
+    if (!chosen || SheetColumnsProblem(*chosen)) {
+        return;
+    }
+    StoreColumnChoice(ChoiceOfNames(*chosen));
+    emit message(Text(kSheetColumnsChosen).arg(chosen->join(QStringLiteral("; "))));
 }
 
 void FileController::PrintSheet() {

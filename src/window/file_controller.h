@@ -51,9 +51,13 @@ public:
     // file, or "NAME.sch" in the folder last used.
     bool SaveWithDialog();
 
-    // The measurement sheet of the scheme as it stands.
+    // The measurement sheet of the scheme as it stands, with the blank
+    // columns last chosen.
     void ExportSheet();
     void PrintSheet();
+    // The dialog of the sheet's blank columns; the choice is remembered
+    // between runs.
+    void ChooseSheetColumns();
 
 signals:
     // A scheme was read in: its walk starts.
@@ -77,7 +81,8 @@ private:
     bool WriteTo(const QString& path);
     // The warning of a file that failed: the first line, the file and why.
     void WarnAbout(const QString& path, const TextPair& first, const QString& reason);
-    // The sheet in the editor's language, of the scheme's file and today.
+    // The sheet in the editor's language, of the scheme's file and today,
+    // with the columns remembered.
     SheetOptions SheetOptionsNow() const;
     QString Text(const TextPair& text) const;
 

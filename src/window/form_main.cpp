@@ -114,7 +114,8 @@ void TFormMain::Wire() {
     drawings_->AddStripMenuActions({Action(Control::InsertCarBefore),
                                     Action(Control::InsertCarAfter),
                                     Action(Control::RemoveCurrentCar)});
-    drawings_->AddMenuActions({Action(Control::ExportSheet), Action(Control::PrintSheet)});
+    drawings_->AddMenuActions(
+        {Action(Control::ExportSheet), Action(Control::PrintSheet), Action(Control::SheetColumns)});
     connect(&drawings_->CarView(), &SurfaceView::pressed, this,
             [this](QPoint at, Qt::MouseButton button) {
                 Guarded([&] { drawings_->Image1MouseDown(at, button); });
@@ -465,6 +466,10 @@ void TFormMain::chbInvertClick() {
 
 void TFormMain::ExportSheet() {
     files_->ExportSheet();
+}
+
+void TFormMain::ChooseSheetColumns() {
+    files_->ChooseSheetColumns();
 }
 
 void TFormMain::PrintSheet() {

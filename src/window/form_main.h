@@ -88,6 +88,7 @@ public:
     void SaveInPlace();
     void ExportSheet();
     void PrintSheet();
+    void ChooseSheetColumns();
     // Ctrl+G: the cursor into the walk position's field, its number selected.
     void GoToWheelSet();
     // A car inserted after or before the current one, or the current car

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "fileio/language_text.h"
+#include "window/sheet_columns_dialog.h"
 #include "window/window_texts.h"
 
 namespace quorvane {
@@ -22,15 +23,15 @@ const QStringList kSheetFilters{
     QStringLiteral("PNG (*.png)"), QStringLiteral("JPEG (*.jpg *.jpeg)"),
     QStringLiteral("BMP (*.bmp)"), QStringLiteral("TIFF (*.tif *.tiff)")};
 
-// A question of two buttons, the second the default and Escape's answer:
-// true for the first.
+// A question of two buttons, the second Escape's answer and, unless
+// yesByDefault, the default: true for the first.
 bool AskTwoWays(QWidget* parent, QMessageBox::Icon icon, const QString& question,
-                const QString& yes, const QString& no) {
+                const QString& yes, const QString& no, bool yesByDefault = false) {
     QMessageBox box(icon, parent ? parent->windowTitle() : QString(), question,
                     QMessageBox::NoButton, parent);
     QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
     QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
-    box.setDefaultButton(noButton);
+    box.setDefaultButton(yesByDefault ? yesButton : noButton);
     box.setEscapeButton(noButton);
     box.exec();
     return box.clickedButton() == yesButton;
@@ -104,12 +105,20 @@ public:
 
     bool AskExportInstead(QWidget* parent, const QString& question, const QString& exportInstead,
                           const QString& cancel) override {
-        return AskTwoWays(parent, QMessageBox::Information, question, exportInstead, cancel);
+        return AskTwoWays(parent, QMessageBox::Information, question, exportInstead, cancel, true);
     }
 
     bool AskPrint(QWidget* parent, QPrinter& printer) override {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+
+    std::optional<QStringList> AskSheetColumns(QWidget* parent, const QStringList& names) override {
+        SheetColumnsDialog dialog(names, language_, parent);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.Names();
     }
 
 private:

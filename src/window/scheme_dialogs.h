@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -44,11 +45,16 @@ public:
     // Whether the system knows any printer.
     virtual bool PrintersAvailable() = 0;
     // Asks, when no printer is set up, whether to export the sheet instead:
-    // true for the button captioned exportInstead.
+    // true for the button captioned exportInstead, which is the default and
+    // Return's answer; Escape cancels.
     virtual bool AskExportInstead(QWidget* parent, const QString& question,
                                   const QString& exportInstead, const QString& cancel) = 0;
     // The print dialog on printer: true when the operator prints.
     virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;
+    // The dialog of the sheet's blank columns, showing names: the names
+    // chosen, 1 to 6 of them, or nothing when cancelled.
+    virtual std::optional<QStringList> AskSheetColumns(QWidget* parent,
+                                                       const QStringList& names) = 0;
 };
 
 // The dialogs of Qt in the editor's language. A desktop's native file

@@ -85,6 +85,15 @@ inline constexpr TextPair kNoPrinterQuestion{
     "Принтер не настроен. Экспортировать лист в файл вместо печати?",
     "No printer is set up. Export the sheet to a file instead?"};
 inline constexpr TextPair kExportInsteadButton{"Экспорт…", "Export…"};
+inline constexpr TextPair kSheetColumnsTitle{"Столбцы листа", "Sheet columns"};
+inline constexpr TextPair kSheetColumnsExplanation{
+    "Столбцы, в которые бригада записывает замеры, слева направо: от 1 до 6 названий до 40 "
+    "знаков. Пустое поле — нет столбца.",
+    "The columns a crew writes its measurements in, left to right: 1 to 6 names of up to 40 "
+    "characters. An empty field is no column."};
+inline constexpr TextPair kSheetColumnsDefaults{"По умолчанию", "Defaults"};
+// %1: the names, "; " between them.
+inline constexpr TextPair kSheetColumnsChosen{"Столбцы листа: %1", "Sheet columns: %1"};
 // %1: the file's name.
 inline constexpr TextPair kSheetExported{"Лист сохранён в %1", "Sheet exported to %1"};
 inline constexpr TextPair kSheetPrinted{"Лист отправлен на печать", "Sheet sent to the printer"};

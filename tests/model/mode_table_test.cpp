@@ -40,7 +40,7 @@ TEST(ModeTableTest, EachModeEnablesItsOwnControls) {
         // Set reads "Edit layout" in ParameterMode.
         {"always there",
          {Control::NewScheme, Control::SetScheme, Control::LoadScheme, Control::Exit, Control::Undo,
-          Control::Redo, Control::ExportSheet, Control::PrintSheet},
+          Control::Redo, Control::ExportSheet, Control::PrintSheet, Control::SheetColumns},
          kOn,
          kOn},
         {"invert box", {Control::Invert}, kOn, {.enabled = true, .readOnly = true}},

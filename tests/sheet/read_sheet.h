@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace quorvane::testing {
 
@@ -27,6 +29,55 @@ inline QStringList PdfPages(const std::string& pdf) {
             .split(QChar('\f'));
     pages.removeLast();  // a form feed ends every page
     return pages;
+}
+
+// The text of the whole PDF in the order it was drawn (pdftotext -raw),
+// every run of white space one space: a header wrapped over lines reads
+// as one.
+inline QString PdfDrawnText(const std::string& pdf) {
+    return ProgramOutput(QUORVANE_PDFTOTEXT,
+                         {QStringLiteral("-raw"), QString::fromStdString(pdf), QStringLiteral("-")})
+        .simplified();
+}
+
+// A word where pdftotext -bbox finds it, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+
+    double Height() const { return yMax - yMin; }
+    double Middle() const { return (xMin + xMax) / 2; }
+};
+
+// The words of each page.
+inline std::vector<std::vector<PdfWord>> PdfWords(const std::string& pdf) {
+    const QString html =
+        ProgramOutput(QUORVANE_PDFTOTEXT,
+                      {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<std::vector<PdfWord>> pages;
+    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        pages.emplace_back();
+        for (const QRegularExpressionMatch& m : word.globalMatch(page)) {
+            QString text = m.captured(5);
+            text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            pages.back().push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                    m.captured(3).toDouble(), m.captured(4).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// The fonts pdffonts lists, one a line after its two of header.
+inline QString PdfFonts(const std::string& pdf) {
+    return ProgramOutput(QUORVANE_PDFFONTS, {QString::fromStdString(pdf)});
 }
 
 // What pdfinfo says of it: "Page size: 595 x 842 pts (A4)" among the rest.

@@ -159,7 +159,7 @@ TEST_F(SheetExportTest, AWriteCutShortKeepsTheOldFile) {
 // than the budget of any sheet picture fails before it is made, rather than
 // leave a file cut short or take gigabytes, and the file there stays as it
 // was. 40 cars of 16 axles: on a narrow page, a tall picture of few pixels;
-// on A4 at 2.1, 1577 pixels wide and over 80000 high.
+// on A4 at 2.2, 1652 pixels wide and over 79000 high.
 TEST_F(SheetExportTest, APictureTooLargeKeepsTheOldFile) {
     auto train = Train(40);
     for (int c = 0; c < 40; ++c) {
@@ -179,11 +179,11 @@ TEST_F(SheetExportTest, APictureTooLargeKeepsTheOldFile) {
     };
     const std::vector<Case> cases{
         {"sheet.jpg", QPageSize::A7, 1.9, jpeg},
-        {"sheet.bmp", QPageSize::A4, 2.1, tooLarge},
-        {"sheet.png", QPageSize::A4, 2.1, tooLarge},
-        {"sheet.tif", QPageSize::A4, 2.1, tooLarge},
+        {"sheet.bmp", QPageSize::A4, 2.2, tooLarge},
+        {"sheet.png", QPageSize::A4, 2.2, tooLarge},
+        {"sheet.tif", QPageSize::A4, 2.2, tooLarge},
         // Taller than JPEG's limit too, which it is told first.
-        {"sheet.jpg", QPageSize::A4, 2.1, jpeg},
+        {"sheet.jpg", QPageSize::A4, 2.2, jpeg},
     };
     for (const Case& c : cases) {
         const std::string path = Put(c.name, "the old file\r\n");

@@ -2,8 +2,10 @@
 // each test's own to write sheets into.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../schemefile/example_trains.h"
 #include "../scratch_folder.h"
@@ -11,19 +13,21 @@
 
 namespace quorvane::testing {
 
-// A train of the given number of cars, car c with 2 + c % 15 axles, every
-// second car reversed, series "ЭР2", car number 100 + its place, and texts
-// that name their car and axle: axle name AcNk, wheel sets WcNk (left) and
-// VcNk (right), runs RcNk. Its name is "train", as loaded from train.sch.
-inline std::unique_ptr<Scheme> Train(int cars, int schemeType = 5) {
+// A train of one car for each axle count given, car c on 1 + c % 2 bogies
+// (no more than its axles), every second car reversed, series "ЭР2", car
+// number 100 + its place, and texts that name their car and axle: axle name
+// AcNk, wheel sets WcNk (left) and VcNk (right), runs RcNk. Its name is
+// "train", as loaded from train.sch.
+inline std::unique_ptr<Scheme> TrainOfAxles(const std::vector<int>& axles, int schemeType = 5) {
     auto scheme = TwoCarTrain(schemeType);
     scheme->fileName = "train";
+    const int cars = static_cast<int>(axles.size());
     scheme->state.carCount = cars;
     for (int c = 0; c < cars; ++c) {
         CarRecord& car = scheme->cars[static_cast<std::size_t>(c)];
         car = CarRecord{};
-        car.axleCount = 2 + c % 15;
-        car.bogieCount = 1 + c % 2;
+        car.axleCount = axles[static_cast<std::size_t>(c)];
+        car.bogieCount = std::min(1 + c % 2, car.axleCount);
         car.inverted = c % 2 == 1;
         car.series = "\xDD\xD0\x32";
         car.carNumber = std::to_string(100 + c + 1);
@@ -37,6 +41,15 @@ inline std::unique_ptr<Scheme> Train(int cars, int schemeType = 5) {
         }
     }
     return scheme;
+}
+
+// The same of the given number of cars, car c with 2 + c % 15 axles.
+inline std::unique_ptr<Scheme> Train(int cars, int schemeType = 5) {
+    std::vector<int> axles;
+    for (int c = 0; c < cars; ++c) {
+        axles.push_back(2 + c % 15);
+    }
+    return TrainOfAxles(axles, schemeType);
 }
 
 }  // namespace quorvane::testing

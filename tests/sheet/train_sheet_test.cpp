@@ -153,7 +153,7 @@ TEST_F(TrainSheetTest, RussianHeadingsAndCyrillicTexts) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral("train.sch · напечатано 2026-12-10")));
     EXPECT_TRUE(all.contains(
         QStringLiteral("Вагон 2 из 2 — серия ЭР2, номер 102 — обратный — 3 оси, 2 тележки")));
-    EXPECT_TRUE(all.contains(QStringLiteral("колёсная пара")));
+    EXPECT_TRUE(testing::PdfDrawnText(Path("train.pdf")).contains(QStringLiteral("колёсная пара")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Красная точка")));
 }
 

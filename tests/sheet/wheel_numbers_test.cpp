@@ -28,7 +28,7 @@ TEST(WheelNumbersTest, EachNumberStandsAtTheWheelItsEntryNames) {
         DrawCarView(surface, CarViewOf(*scheme, 1));
         const std::vector<NumberedWheel> wheels = NumberedWheelsOf(*scheme, 1);
         ASSERT_EQ(wheels.size(), 2u * static_cast<std::size_t>(car.axleCount));
-        DrawWheelNumbers(surface, car, wheels);
+        EXPECT_EQ(NumberedWheelsByCar(*scheme)[1].size(), wheels.size());
 
         // The wheels drawn: the left end of the tread, the row and the label.
         struct Drawn {
@@ -38,21 +38,21 @@ TEST(WheelNumbersTest, EachNumberStandsAtTheWheelItsEntryNames) {
         };
         std::vector<Drawn> drawn;
         const testing::Call* wheel = nullptr;
-        std::map<int, std::string> numbers;  // by position: where it stands
         for (const testing::Call& call : surface.calls) {
             if (call.op == testing::Op::Polygon && call.points.size() == 23) {
                 wheel = &call;
-            } else if (call.op == testing::Op::Text && call.style.pointSize == 8 && wheel) {
+            } else if (call.op == testing::Op::Text && wheel) {
                 drawn.push_back(
                     {wheel->points[12].x, wheel->points[0].y == kCarViewOriginY, call.text});
                 wheel = nullptr;
-            } else if (call.op == testing::Op::Text && call.style.pointSize == 7) {
-                const int middle = call.points[0].x + static_cast<int>(call.text.size()) * 3;
-                const bool above = call.points[0].y < 0;
-                for (const Drawn& d : drawn) {
-                    if (middle >= d.x && middle < d.x + kWheelWidth - 3 && d.upper == above) {
-                        numbers[std::stoi(call.text)] = d.label;
-                    }
+            }
+        }
+        std::map<int, std::string> numbers;  // by position: the wheel it stands at
+        for (const WheelNumberPlace& place : WheelNumberPlaces(car, wheels)) {
+            for (const Drawn& d : drawn) {
+                if (place.x >= d.x && place.x < d.x + kWheelWidth - 3 && d.upper == place.upper) {
+                    EXPECT_EQ(numbers.count(place.position), 0u) << "at two wheels";
+                    numbers[place.position] = d.label;
                 }
             }
         }

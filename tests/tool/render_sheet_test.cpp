@@ -158,6 +158,17 @@ TEST_F(RenderSheetTest, Refusals) {
          2,
          "--page-size takes A4, A3 or Letter, not 'B5'"},
         {{"--car", "1", "--landscape", "-o", kept}, 2, "render takes FILE"},
+        {{"--strip", "--columns", "A", "-o", kept}, 2, "render takes FILE"},
+        {{"--sheet", "--columns", "A,B,C,D,E,F,G", "-o", kept},
+         2,
+         "--columns: 7 names; a sheet has 1 to 6 columns to write in"},
+        {{"--sheet", "--columns", "", "-o", kept}, 2, "--columns: name 1 is empty"},
+        {{"--sheet", "--columns", "A, ,B", "-o", (dir / "new.pdf").string()},
+         2,
+         "--columns: name 2 is empty"},
+        {{"--sheet", "--columns", "A," + std::string(41, 'x'), "-o", kept},
+         2,
+         "--columns: name 2 has 41 characters, more than the 40 a name may have"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words{"render", train};
@@ -168,6 +179,22 @@ TEST_F(RenderSheetTest, Refusals) {
     }
     EXPECT_EQ(Contents(kept), "the old file");
     EXPECT_FALSE(std::filesystem::exists(dir / "train.doc"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.pdf"));
+}
+
+// --columns names the blank columns, each name trimmed, in place of the
+// defaults of the sheet's language.
+TEST_F(RenderSheetTest, ColumnsNameTheBlankColumns) {
+    const std::string pdf = (dir / "train.pdf").string();
+    const ToolRun run =
+        Render(pdf, {"--lang", "ru", "--columns", " Гребень ,Прокат (мм),  Back-to-back "});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const QString text = testing::PdfDrawnText(pdf);
+    for (const char* name : {"Гребень", "Прокат (мм)", "Back-to-back"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Толщина гребня, мм"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Примечание")));
 }
 
 // A picture over the budget is refused, with exit code 1, before it is

@@ -1,8 +1,12 @@
 // The editor's own file dialogs, shown for real and read while they are
 // open: what they are titled and which files they offer.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +58,64 @@ private slots:
             QVERIFY(!saving.title.isEmpty());
             QVERIFY(saving.title != title);
         }
+    }
+
+    // Without a printer, what the operator came for is the sheet: Return
+    // exports it, Escape cancels.
+    void returnAnswersTheNoPrinterQuestionWithExport() {
+        const std::unique_ptr<SchemeDialogs> dialogs = MakeQtDialogs(Language::English, false);
+        for (const auto& [key, exports] :
+             {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
+            QString defaultButton;
+            QTimer::singleShot(0, [&defaultButton, key = key] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box != nullptr) {
+                    defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+                    QTest::keyClick(box, key);
+                }
+            });
+            QCOMPARE(dialogs->AskExportInstead(nullptr, QStringLiteral("No printer is set up."),
+                                               QStringLiteral("Export…"), QStringLiteral("Cancel")),
+                     exports);
+            QCOMPARE(defaultButton, QStringLiteral("Export…"));
+        }
+    }
+
+    // The columns dialog shows the names it is given, one a field; empty
+    // fields are no column, and OK waits for one name at least; Defaults
+    // puts the language's back.
+    void theColumnsDialogGivesTheNamesTyped() {
+        const std::unique_ptr<SchemeDialogs> dialogs = MakeQtDialogs(Language::Russian, false);
+        QStringList shown;
+        bool okWithoutNames = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr) {
+                return;
+            }
+            for (int i = 1; i <= 6; ++i) {
+                shown << dialog->findChild<QLineEdit*>(QStringLiteral("column%1").arg(i))->text();
+            }
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            for (int i = 1; i <= 6; ++i) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("column%1").arg(i))->clear();
+            }
+            okWithoutNames = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            dialog->findChild<QPushButton*>(QStringLiteral("defaults"))->click();
+            auto* second = dialog->findChild<QLineEdit*>(QStringLiteral("column2"));
+            second->clear();
+            second->insert(QStringLiteral("  Температура  "));
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("column6")),
+                             QString(50, QChar(u'x')));
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        const std::optional<QStringList> chosen =
+            dialogs->AskSheetColumns(nullptr, {QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(shown, QStringList({"A", "B", "", "", "", ""}));
+        QVERIFY(!okWithoutNames);
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, QStringList({"Толщина гребня, мм", "Температура", "Толщина обода, мм",
+                                       "Примечание", QString(40, QChar(u'x'))}));
     }
 };
 

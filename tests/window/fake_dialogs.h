@@ -40,6 +40,10 @@ struct DialogLog {
     // The print dialog prints into this PDF file; empty: cancelled.
     QString printTo;
     int printDialogsShown = 0;
+    // The sheet columns dialog: the names it showed each time, and the
+    // names to answer with; none left: cancelled.
+    std::vector<QStringList> columnsShown;
+    std::deque<QStringList> columnAnswers;
 };
 
 class FakeDialogs final : public SchemeDialogs {
@@ -101,6 +105,16 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(log_.printTo);
         return true;
+    }
+
+    std::optional<QStringList> AskSheetColumns(QWidget*, const QStringList& names) override {
+        log_.columnsShown.push_back(names);
+        if (log_.columnAnswers.empty()) {
+            return std::nullopt;
+        }
+        const QStringList answer = log_.columnAnswers.front();
+        log_.columnAnswers.pop_front();
+        return answer;
     }
 
 private:

@@ -109,6 +109,7 @@ private slots:
             {C::SaveInPlace, ""},
             {C::ExportSheet, ""},
             {C::PrintSheet, ""},
+            {C::SheetColumns, ""},
             {C::GoToWheelSet, ""},
             {C::InsertCarAfter, ""},
             {C::InsertCarBefore, ""},

@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QDate>
 #include <QProcess>
+#include <QSettings>
 #include <QStatusBar>
+#include <vector>
 
+#include "sheet/sheet_columns.h"
+#include "window/sheet_columns_setting.h"
 #include "window_fixture.h"
 
 namespace quorvane {
@@ -42,6 +46,25 @@ class SheetTest : public testing::WindowFixture {
         return QStringLiteral("<no title>");
     }
 
+    // The PDF's text in the order it was drawn, white space as one space:
+    // a column's header wrapped over lines reads as one.
+    static QString PdfDrawnText(const QString& pdf) {
+        QProcess process;
+        process.start(QStringLiteral(QUORVANE_PDFTOTEXT),
+                      {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            return QStringLiteral("<pdftotext failed>");
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    }
+
+    static QSettings Settings() {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quorvane"),
+                         QStringLiteral("quorvane"));
+    }
+
+    QAction* ColumnsAction() { return Widget("Image1")->actions().at(2); }
+
     static int Tool(const QStringList& arguments) {
         QProcess process;
         process.start(QStringLiteral(QUORVANE_TOOL), arguments);
@@ -49,8 +72,14 @@ class SheetTest : public testing::WindowFixture {
     }
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
+    void init() {
+        OpenWindow();
+        StoreColumnChoice({});
+    }
+    void cleanup() {
+        CloseWindow();
+        StoreColumnChoice({});
+    }
 
     void exportGivesWhatTheToolGivesWithTypingStored() {
         EnterTwoCarTrain();
@@ -77,6 +106,50 @@ private slots:
                        Path("tool.pdf")}),
                  0);
         QCOMPARE(editor, PdfText(Path("tool.pdf")));
+    }
+
+    // The columns chosen in the dialog go to Export and Print, in this run
+    // and the next; only the names the operator typed are stored, so that
+    // a default column follows the editor's language.
+    void chosenColumnsAreRememberedForExportAndPrint() {
+        QCOMPARE(ColumnsAction()->text(), QStringLiteral("Sheet columns…"));
+        const QStringList chosen{"Flange thickness, mm", "Temperature", "#2"};
+        log_.columnAnswers = {chosen};
+        ColumnsAction()->trigger();
+        QCOMPARE(log_.columnsShown,
+                 std::vector<QStringList>{DefaultSheetColumns(Language::English)});
+        QCOMPARE(Settings().value(QStringLiteral("sheet/columns")).toStringList(),
+                 QStringList({"#1", "Temperature", "##2"}));
+        QCOMPARE(Widget<QStatusBar>("StatusBar")->currentMessage(),
+                 QStringLiteral("Sheet columns: Flange thickness, mm; Temperature; #2"));
+
+        // The next run of the editor, in Russian.
+        CloseWindow();
+        OpenWindow(Language::Russian);
+        log_.exportAnswers = {Path("exported.pdf")};
+        Key(Qt::Key_E, Qt::ControlModifier);
+        log_.printersAvailable = true;
+        log_.printTo = Path("printed.pdf");
+        Key(Qt::Key_P, Qt::ControlModifier);
+        for (const char* pdf : {"exported.pdf", "printed.pdf"}) {
+            const QString text = PdfDrawnText(Path(pdf));
+            QVERIFY2(text.contains(QStringLiteral("Толщина гребня, мм Temperature #2")),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Прокат")), pdf);
+            QVERIFY2(!text.contains(QStringLiteral("Flange")), pdf);
+        }
+
+        // Cancelled, nothing changes; the defaults chosen again, nothing is stored.
+        ColumnsAction()->trigger();
+        QCOMPARE(log_.columnsShown.back(),
+                 QStringList({"Толщина гребня, мм", "Temperature", "#2"}));
+        QVERIFY(Settings().contains(QStringLiteral("sheet/columns")));
+        log_.columnAnswers = {DefaultSheetColumns(Language::Russian)};
+        ColumnsAction()->trigger();
+        QVERIFY(!Settings().contains(QStringLiteral("sheet/columns")));
+        log_.exportAnswers = {Path("defaults.pdf")};
+        Key(Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(PdfDrawnText(Path("defaults.pdf")).contains(QStringLiteral("Прокат, мм")));
     }
 
     void printWithoutAPrinterOffersToExport() {
@@ -133,15 +206,17 @@ private slots:
             QList<QAction*> actions = widget->actions();
             // The strip's menu starts with the car commands and a separator.
             if (QByteArray(drawing) == "Image2") {
-                QCOMPARE(actions.size(), 6);
+                QCOMPARE(actions.size(), 7);
                 QVERIFY(actions[3]->isSeparator());
                 actions = actions.mid(4);
             }
-            QCOMPARE(actions.size(), 2);
+            QCOMPARE(actions.size(), 3);
             QCOMPARE(actions[0]->text(), QStringLiteral("Export sheet…"));
             QCOMPARE(actions[1]->text(), QStringLiteral("Print…"));
+            QCOMPARE(actions[2]->text(), QStringLiteral("Sheet columns…"));
             Form().ApplyCaptions(Language::Russian);
             QCOMPARE(actions[0]->text(), QStringLiteral("Экспорт листа…"));
+            QCOMPARE(actions[2]->text(), QStringLiteral("Столбцы листа…"));
             Form().ApplyCaptions(Language::English);
             log_.exportAnswers = {Path("menu.png")};
             actions[0]->trigger();

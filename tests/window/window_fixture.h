@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -185,6 +186,9 @@ protected:
     }
 
     void OpenWindow(Language language = Language::English) {
+        // The editor's settings, the sheet's columns among them, apart from
+        // the user's own.
+        QStandardPaths::setTestModeEnabled(true);
         log_ = {};
         dir_ = std::make_unique<QTemporaryDir>();
         form_ = std::make_unique<TFormMain>(std::make_unique<FakeDialogs>(log_), language);
