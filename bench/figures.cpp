@@ -1,11 +1,10 @@
 #include "figures.h"
 
-#include <array>
-
 namespace quorvane::bench {
 
 std::span<const Figure> Figures() {
-    static constexpr std::array<Figure, 34> kFigures{{
+    // A plain array, so that adding a figure changes no count.
+    static constexpr Figure kFigures[] = {
         // A full refresh within an eighth of a 60 Hz frame at ratio 1 and a
         // quarter at 1.5 and 2, hover within a sixteenth: room for the rest of
         // the frame on a slow machine. Plain drawing is the reference that
@@ -88,7 +87,7 @@ std::span<const Figure> Figures() {
          Measure::ResidentMegabytes, "MB", 30},
         {"BM_UndoMemoryCars", "editor heap growth, 1,000 cars removed and inserted",
          Measure::HeapMegabytes, "MB", 6},
-    }};
+    };
     return kFigures;
 }
 
