@@ -10,9 +10,9 @@
 namespace quorvane::bench {
 namespace {
 
-void BM_SheetPdfLargest(benchmark::State& state) {
+// The largest train's sheet as PDF, its size in bytes as a counter.
+void SheetPdfOfLargestTrain(benchmark::State& state, const SheetOptions& options) {
     const std::unique_ptr<Scheme> scheme = LargestTrain(5);
-    const SheetOptions options;
     qsizetype size = 0;
     for (auto _ : state) {
         QByteArray bytes;
@@ -26,6 +26,10 @@ void BM_SheetPdfLargest(benchmark::State& state) {
     state.counters["output_bytes"] = static_cast<double>(size);
 }
 
+void BM_SheetPdfLargest(benchmark::State& state) {
+    SheetPdfOfLargestTrain(state, SheetOptions{});
+}
+
 BENCHMARK(BM_SheetPdfLargest)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -34,24 +38,13 @@ BENCHMARK(BM_SheetPdfLargest)
 // The same with the most blank columns a sheet has, each name as long as a
 // name may be: the most cells and header lines to lay out and draw.
 void BM_SheetPdfLargestSixColumns(benchmark::State& state) {
-    const std::unique_ptr<Scheme> scheme = LargestTrain(5);
     SheetOptions options;
     for (int i = 0; i < kMostSheetColumns; ++i) {
         options.columns << QStringLiteral("Column %1 ")
                                .arg(i + 1)
                                .leftJustified(kLongestSheetColumnName, QLatin1Char('x'));
     }
-    qsizetype size = 0;
-    for (auto _ : state) {
-        QByteArray bytes;
-        if (DrawTrainSheet(*scheme, "pdf", options, bytes)) {
-            state.SkipWithError("the sheet was not drawn");
-            return;
-        }
-        size = bytes.size();
-        benchmark::DoNotOptimize(bytes.constData());
-    }
-    state.counters["output_bytes"] = static_cast<double>(size);
+    SheetPdfOfLargestTrain(state, options);
 }
 
 BENCHMARK(BM_SheetPdfLargestSixColumns)

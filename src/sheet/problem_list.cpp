@@ -10,6 +10,7 @@
 #include "fileio/language_text.h"
 #include "fileio/problem_text.h"
 #include "model/plural.h"
+#include "sheet/sheet_font.h"
 #include "sheet/train_sheet.h"
 
 namespace quorvane {
@@ -36,14 +37,6 @@ void Cut(std::string& text) {
         text.resize(kLongestQuoted);
         text += kEllipsis;
     }
-}
-
-QFont ListFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 }  // namespace
@@ -90,11 +83,11 @@ std::vector<ProblemListPart> SplitProblemList(int lineCount, int firstRoom, int 
 void PaintProblemList(QPainter& painter, const ProblemList& list, ProblemListPart part, int top,
                       int width) {
     painter.setPen(Qt::black);
-    painter.setFont(ListFont(12, true));
+    painter.setFont(SheetFont(12, true));
     const QString& heading = part.first > 0 ? list.continuedHeading : list.heading;
     painter.drawText(QRect(0, top, width, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(painter.font()).elidedText(heading, Qt::ElideRight, width));
-    painter.setFont(ListFont(11, false));
+    painter.setFont(SheetFont(11, false));
     const QFontMetrics metrics(painter.font());
     int y = top + kHeadingHeight;
     for (int i = part.first; i < part.first + part.count; ++i) {

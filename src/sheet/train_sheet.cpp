@@ -27,6 +27,7 @@
 #include "qpainter/qpainter_surface.h"
 #include "sheet/problem_list.h"
 #include "sheet/sheet_columns.h"
+#include "sheet/sheet_font.h"
 #include "sheet/table_columns.h"
 #include "sheet/wheel_numbers.h"
 
@@ -107,14 +108,6 @@ QString Shown(std::string_view schemeText) {
         return QStringLiteral("–");
     }
     return SheetText(DecodeSchemeText(schemeText.substr(0, kLongestShown)));
-}
-
-QFont SheetFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 int Ceil(double value) {
