@@ -22,14 +22,6 @@ namespace {
 
 using testing::PdfPages;
 
-SheetOptions Options(Language language) {
-    SheetOptions options;
-    options.language = language;
-    options.fileName = QStringLiteral("train.sch");
-    options.printed = QDate(2026, 12, 11);
-    return options;
-}
-
 // Two cars, no problem: car 1 direct with wheel sets W1 to W4, car 2
 // reversed with X1 and X2.
 std::unique_ptr<Scheme> CleanTrain() {
@@ -50,14 +42,10 @@ std::unique_ptr<Scheme> MistypedTrain() {
     return scheme;
 }
 
-class ProblemListTest : public testing::ScratchFolderTest {
+class ProblemListTest : public testing::SheetTest {
 protected:
     QStringList Pages(const Scheme& scheme, Language language) {
-        const std::string path = Path("train.pdf");
-        const std::optional<SheetExportFailure> failure =
-            ExportTrainSheet(scheme, QString::fromStdString(path), Options(language));
-        EXPECT_FALSE(failure) << failure->reason.toStdString();
-        return PdfPages(path);
+        return PdfPages(Sheet(scheme, testing::SheetIn(language)));
     }
 };
 

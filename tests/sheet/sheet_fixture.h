@@ -2,6 +2,9 @@
 // each test's own to write sheets into.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QDate>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -10,6 +13,8 @@
 #include "../schemefile/example_trains.h"
 #include "../scratch_folder.h"
 #include "model/scheme.h"
+#include "sheet/sheet_export.h"
+#include "sheet/train_sheet.h"
 
 namespace quorvane::testing {
 
@@ -51,5 +56,29 @@ inline std::unique_ptr<Scheme> Train(int cars, int schemeType = 5) {
     }
     return TrainOfAxles(axles, schemeType);
 }
+
+// A sheet in the language given, from the file train.sch, printed on a day
+// of its own.
+inline SheetOptions SheetIn(Language language) {
+    SheetOptions options;
+    options.language = language;
+    options.fileName = QStringLiteral("train.sch");
+    options.printed = QDate(2026, 12, 10);
+    return options;
+}
+
+class SheetTest : public ScratchFolderTest {
+protected:
+    // The sheet exported to name in the scratch folder, whose suffix gives
+    // its format.
+    std::string Sheet(const Scheme& scheme, const SheetOptions& options,
+                      const std::string& name = "train.pdf") {
+        const std::string path = Path(name);
+        const std::optional<SheetExportFailure> failure =
+            ExportTrainSheet(scheme, QString::fromStdString(path), options);
+        EXPECT_FALSE(failure) << failure->reason.toStdString();
+        return path;
+    }
+};
 
 }  // namespace quorvane::testing

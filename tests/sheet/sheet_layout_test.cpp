@@ -27,13 +27,7 @@ using testing::TrainOfAxles;
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
-SheetOptions In(Language language) {
-    SheetOptions options;
-    options.language = language;
-    options.fileName = QStringLiteral("train.sch");
-    options.printed = QDate(2026, 12, 10);
-    return options;
-}
+SheetOptions In(Language language) { return testing::SheetIn(language); }
 
 // The train's texts as a crew enters them, none that looks mistyped, so
 // that no list of problems stands before the cars: runs are whole numbers,
@@ -50,17 +44,7 @@ std::unique_ptr<Scheme> Tidy(std::unique_ptr<Scheme> scheme) {
     return scheme;
 }
 
-class SheetLayoutTest : public testing::ScratchFolderTest {
-protected:
-    std::string Sheet(const Scheme& scheme, const SheetOptions& options,
-                      const std::string& name = "train.pdf") {
-        const std::string path = Path(name);
-        const std::optional<SheetExportFailure> failure =
-            ExportTrainSheet(scheme, QString::fromStdString(path), options);
-        EXPECT_FALSE(failure) << failure->reason.toStdString();
-        return path;
-    }
-};
+using SheetLayoutTest = testing::SheetTest;
 
 // The words of a car's diagram on a page that shows one car: its wheels'
 // numbers and labels, those below the car's heading and outside its table.

@@ -26,27 +26,9 @@ using testing::PdfInfo;
 using testing::PdfPages;
 using testing::Train;
 
-// In English, from the file train.sch, printed on a day of its own.
-SheetOptions English() {
-    SheetOptions options;
-    options.language = Language::English;
-    options.fileName = QStringLiteral("train.sch");
-    options.printed = QDate(2026, 12, 10);
-    return options;
-}
+SheetOptions English() { return testing::SheetIn(Language::English); }
 
-class TrainSheetTest : public testing::ScratchFolderTest {
-protected:
-    // The sheet exported to name in dir, whose suffix gives its format.
-    std::string Sheet(const Scheme& scheme, const SheetOptions& options,
-                      const std::string& name = "train.pdf") {
-        const std::string path = Path(name);
-        const std::optional<SheetExportFailure> failure =
-            ExportTrainSheet(scheme, QString::fromStdString(path), options);
-        EXPECT_FALSE(failure) << failure->reason.toStdString();
-        return path;
-    }
-};
+using TrainSheetTest = testing::SheetTest;
 
 // Every text a crew needs is real text on the pages, in vectors only.
 TEST_F(TrainSheetTest, PdfHoldsEveryWheelsTextsOnA4PortraitPagesWithoutImages) {
